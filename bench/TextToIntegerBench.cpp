@@ -1,0 +1,153 @@
+// Times TextToInteger against std::from_chars on the same texts, in one run, and prints the ratio.
+#include "TextToInteger.h"
+
+#include <benchmark/benchmark.h>
+
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+const std::vector<std::string_view> kDecimalMix = {
+    "0", "1", "-1", "7", "2147483647", "-2147483648", "42", "-305", "10", "65535", "999999", "-7",
+};
+
+// Hex texts with their prefix; from_chars reads them at base 16 from just after the prefix.
+const std::vector<std::string_view> kHexSet = {
+    "$A", "0x1F", "$FFFFFFFF", "x7fffffff", "$0", "0XDEADBEEF", "$10", "0xff",
+};
+
+std::size_t PrefixLength(std::string_view text) { return text.front() == '0' ? 2 : 1; }
+
+void BM_TextToInteger_Decimal(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : kDecimalMix)
+            benchmark::DoNotOptimize(TextToInteger(text));
+    }
+    state.counters["texts"] = static_cast<double>(kDecimalMix.size());
+}
+
+void BM_FromChars_Decimal(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : kDecimalMix) {
+            std::int32_t value = 0;
+            benchmark::DoNotOptimize(std::from_chars(text.data(), text.data() + text.size(), value));
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.counters["texts"] = static_cast<double>(kDecimalMix.size());
+}
+
+// from_chars behind an out-of-line call that demands the whole text, as TextToInteger is: the
+// figure that separates the cost of the call from the cost of the loop.
+[[gnu::noinline]] std::int32_t FromCharsWholeText(std::string_view text)
+{
+    std::int32_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc{} || end != text.data() + text.size())
+        throw std::invalid_argument("not an integer");
+    return value;
+}
+
+void BM_FromCharsCall_Decimal(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : kDecimalMix)
+            benchmark::DoNotOptimize(FromCharsWholeText(text));
+    }
+    state.counters["texts"] = static_cast<double>(kDecimalMix.size());
+}
+
+void BM_TextToInteger_Hex(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : kHexSet)
+            benchmark::DoNotOptimize(TextToInteger(text));
+    }
+    state.counters["texts"] = static_cast<double>(kHexSet.size());
+}
+
+void BM_FromChars_Hex(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (std::string_view text : kHexSet) {
+            std::uint32_t value = 0;
+            const char* first = text.data() + PrefixLength(text);
+            benchmark::DoNotOptimize(std::from_chars(first, text.data() + text.size(), value, 16));
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.counters["texts"] = static_cast<double>(kHexSet.size());
+}
+
+BENCHMARK(BM_TextToInteger_Decimal)->Repetitions(20)->MinTime(0.05);
+BENCHMARK(BM_FromChars_Decimal)->Repetitions(20)->MinTime(0.05);
+BENCHMARK(BM_FromCharsCall_Decimal)->Repetitions(20)->MinTime(0.05);
+BENCHMARK(BM_TextToInteger_Hex)->Repetitions(20)->MinTime(0.05);
+BENCHMARK(BM_FromChars_Hex)->Repetitions(20)->MinTime(0.05);
+
+// Shows the usual table and keeps each benchmark's best time per text for the ratio lines. The
+// machine is shared, so the fastest of several repetitions is the figure least bent by other load.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> nsPerText;
+
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
+                continue;
+            const auto texts = run.counters.find("texts");
+            if (texts == run.counters.end() || texts->second.value <= 0)
+                continue;
+            // The default time unit is the nanosecond.
+            const double ns = run.GetAdjustedRealTime() / texts->second.value;
+            const auto [it, fresh] = nsPerText.emplace(run.run_name.function_name, ns);
+            if (!fresh && ns < it->second)
+                it->second = ns;
+        }
+    }
+};
+
+void PrintRatio(const RatioReporter& r, const char* label, const std::string& ours, const std::string& theirs)
+{
+    const auto a = r.nsPerText.find(ours), b = r.nsPerText.find(theirs);
+    if (a == r.nsPerText.end() || b == r.nsPerText.end())
+        return;
+    std::printf("%-30s TextToInteger %6.2f ns/text, %6.2f ns/text, ratio %.3f\n", label, a->second, b->second,
+                a->second / b->second);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Repetitions of the benchmarks are interleaved, so a burst of load on the machine hits all of
+    // them alike instead of one. A later command-line flag overrides this.
+    std::vector<char*> args(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave.data());
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    argc = count;
+    argv = args.data();
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    PrintRatio(reporter, "decimal mix, from_chars:", "BM_TextToInteger_Decimal", "BM_FromChars_Decimal");
+    PrintRatio(reporter, "decimal mix, from_chars call:", "BM_TextToInteger_Decimal", "BM_FromCharsCall_Decimal");
+    PrintRatio(reporter, "hex set, from_chars:", "BM_TextToInteger_Hex", "BM_FromChars_Hex");
+    return 0;
+}

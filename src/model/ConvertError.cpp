@@ -1,0 +1,21 @@
+#include "ConvertError.h"
+
+namespace {
+
+std::string InvalidIntegerMessage(std::string_view text)
+{
+    constexpr std::string_view tail = "' is not a valid integer value";
+    std::string message;
+    message.reserve(1 + text.size() + tail.size());
+    message += '\'';
+    message += text;
+    message += tail;
+    return message;
+}
+
+} // namespace
+
+EConvertError::EConvertError(std::string_view text)
+    : std::runtime_error(InvalidIntegerMessage(text)), message_(InvalidIntegerMessage(text))
+{
+}
