@@ -1,0 +1,108 @@
+#include "Application.h"
+
+#include <QIcon>
+#include <QPointer>
+
+#include <cstdio>
+
+#include "ConvertError.h"
+#include "ErrorBox.h"
+#include "Fonts.h"
+#include "Guard.h"
+#include "Title.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+QString MessageOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const EConvertError& e) {
+        const std::string& message = e.Message(); // whole, even with a NUL inside
+        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Unknown exception");
+    }
+}
+
+} // namespace
+
+void HandleEscapedException(std::exception_ptr error) noexcept
+{
+    try {
+        if (Application) {
+            Application->HandleException(error);
+            return;
+        }
+        std::fprintf(stderr, "%s\n", MessageOf(error).toLocal8Bit().constData());
+    } catch (...) {
+        std::fputs("an exception escaped the error display\n", stderr);
+    }
+}
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    Application = this;
+    title_ = ApplicationTitle(applicationFilePath());
+    // The name, not the display name: on X11 a display name is appended to every window title.
+    setApplicationName(title_);
+    InstallFontSubstitutes();
+    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+}
+
+TApplication::~TApplication()
+{
+    forms_.clear(); // the windows go before the platform they live on
+    if (Application == this)
+        Application = nullptr;
+}
+
+void TApplication::Initialize() {}
+
+void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
+{
+    if (!mainForm_)
+        mainForm_ = form.get();
+    form->setWindowIcon(windowIcon());
+    forms_.push_back(std::move(form));
+}
+
+int TApplication::Run()
+{
+    if (mainForm_) {
+        mainForm_->show();
+        exec();
+    }
+    return 0;
+}
+
+void TApplication::HandleException(std::exception_ptr error) { ShowException(MessageOf(error)); }
+
+void TApplication::ShowException(const QString& message)
+{
+    if (QWidget* grabber = QWidget::mouseGrabber())
+        grabber->releaseMouse();
+    const QPointer<QWidget> focused = focusWidget();
+    QWidget* parent = activeWindow() ? activeWindow() : mainForm_;
+    ShowErrorBox(title_, message, parent);
+    // Back to the window, not a new entry into the control: a field does not select its text here.
+    // The window is activated too, since without a window manager nothing else would.
+    if (focused) {
+        focused->window()->activateWindow();
+        focused->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleEscapedException(std::current_exception());
+        return false;
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+#include <vector>
+
+// The application object: owns the windows it creates, holds the application title and icon, runs
+// the event loop, and shows every failure that escapes an event handler in an error box.
+class TApplication : public QApplication {
+public:
+    // Initialises the platform. The title comes from the program file's name (see ApplicationTitle)
+    // and becomes the application name; the icon MAINICON becomes the application's icon.
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    // Runs nothing for this program; kept as the first step of start-up.
+    void Initialize();
+
+    // Creates a window of class TFormClass, owned by the application, and stores it in reference.
+    // The first window created becomes the main window.
+    template <class TFormClass>
+    void CreateForm(TFormClass*& reference)
+    {
+        auto form = std::make_unique<TFormClass>();
+        reference = form.get();
+        AdoptForm(std::move(form));
+    }
+
+    // Shows the main window and processes events until it is closed. Always returns 0.
+    int Run();
+
+    const QString& Title() const { return title_; }
+    QWidget* MainForm() const { return mainForm_; }
+
+    // Shows the message of an escaped exception in the error box, then returns. Mouse capture is
+    // released first, and the focus goes back afterwards to the control that had it.
+    void HandleException(std::exception_ptr error);
+    void ShowException(const QString& message);
+
+    // A backstop for exceptions thrown by event handlers that no Guarded() slot wraps.
+    bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    void AdoptForm(std::unique_ptr<QWidget> form);
+
+    QString title_;
+    std::vector<std::unique_ptr<QWidget>> forms_;
+    QWidget* mainForm_ = nullptr;
+};
+
+// The application object while it exists.
+extern TApplication* Application;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QWidget>
+
+class QScrollArea;
+struct TLayoutRow;
+class TButton;
+class TEdit;
+
+// The adder's one window: the drawn circuit with its nine digit fields and three command buttons,
+// all built once from FormLayout() before the window is first shown.
+//
+// The fields carry X1, Y1, X2, Y2 (inputs, Edit1 to Edit4) and P1, P1, S1, S2, P2 (outputs, Edit5 to
+// Edit9). The only state is their text.
+class TForm1 : public QWidget {
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+
+    TEdit* Edit1 = nullptr;
+    TEdit* Edit2 = nullptr;
+    TEdit* Edit3 = nullptr;
+    TEdit* Edit4 = nullptr;
+    TEdit* Edit5 = nullptr;
+    TEdit* Edit6 = nullptr;
+    TEdit* Edit7 = nullptr;
+    TEdit* Edit8 = nullptr;
+    TEdit* Edit9 = nullptr;
+    TButton* Button1 = nullptr;
+    TButton* Button2 = nullptr;
+    TButton* Button3 = nullptr;
+
+    // Compute: converts Edit1 to Edit4 and, only when all four are integers, writes P1, P1, S1, S2,
+    // P2 into Edit5 to Edit9. A text that is no integer throws EConvertError and nothing is written.
+    void Button1Click();
+    // Clear: empties Edit1 to Edit9, in that order.
+    void Button2Click();
+    // Close: closes the window, which ends the program.
+    void Button3Click();
+
+    // The scrolling client area, and the fixed-size canvas inside it that holds every item.
+    QScrollArea* ClientArea() const { return clientArea_; }
+    QWidget* Canvas() const { return canvas_; }
+
+private:
+    QWidget* CreateItem(const TLayoutRow& row);
+
+    QScrollArea* clientArea_ = nullptr;
+    QWidget* canvas_ = nullptr;
+};
+
+// The main window, once the application has created it.
+extern TForm1* Form1;

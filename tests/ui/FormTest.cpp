@@ -1,0 +1,388 @@
+// The main window driven as a user drives it: real clicks and keys on an offscreen screen at 96 dpi.
+#include <QDialog>
+#include <QFontInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <array>
+
+#include "Application.h"
+#include "BoxWatcher.h"
+#include "Fonts.h"
+#include "Layout.h"
+#include "TButton.h"
+#include "TEdit.h"
+#include "Title.h"
+#include "Unit1.h"
+
+namespace {
+
+QString Invalid(const QString& text) { return u'\'' + text + QStringLiteral("' is not a valid integer value."); }
+
+} // namespace
+
+class FormTest : public QObject {
+    Q_OBJECT
+
+private:
+    TForm1* form = nullptr;
+
+    std::array<TEdit*, 9> Edits() const
+    {
+        return {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
+                form->Edit6, form->Edit7, form->Edit8, form->Edit9};
+    }
+    void SetInputs(const QStringList& texts)
+    {
+        for (int i = 0; i < 4; ++i)
+            Edits()[i]->setText(texts[i]);
+    }
+    QStringList Texts(int first, int count) const
+    {
+        QStringList texts;
+        for (int i = first; i < first + count; ++i)
+            texts << Edits()[i]->text();
+        return texts;
+    }
+    void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
+
+private slots:
+    void initTestCase()
+    {
+        Application->CreateForm(Form1);
+        form = Form1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    void init()
+    {
+        form->Button2Click();
+        form->resize(kClientWidth, kClientHeight);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+
+    void frame()
+    {
+        QCOMPARE(form->windowTitle(), QStringLiteral("Модель полного одноразрядного сумматора"));
+        QCOMPARE(form->pos(), QPoint(184, 29));
+        QCOMPARE(form->size(), QSize(1160, 708));
+        QCOMPARE(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+        const QFontInfo windowFont(form->font());
+        QCOMPARE(windowFont.pixelSize(), 11);
+        QVERIFY(form->isWindow());
+        QVERIFY(!qobject_cast<QDialog*>(form)); // so no button is pressed by Enter or Esc
+        QVERIFY(form->findChildren<QMenuBar*>().isEmpty());
+        QVERIFY(!(form->windowFlags() & Qt::MSWindowsFixedSizeDialogHint));
+    }
+
+    // A machine without fonts draws boxes and reports nothing, so the resolved family is checked.
+    void fontResolvesToInstalledFace()
+    {
+        const QFontInfo info(WindowFont(21));
+        QCOMPARE(info.family(), QString::fromLatin1(kWindowFontSubstitute));
+        QCOMPARE(info.pixelSize(), 21);
+        QCOMPARE(QFontInfo(form->Edit1->font()).family(), QString::fromLatin1(kWindowFontSubstitute));
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addColumn<int>("fontPx");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("Edit1 X1") << "Edit1" << QRect(8, 192, 41, 32) << 21 << "";
+        QTest::newRow("Edit2 Y1") << "Edit2" << QRect(8, 232, 41, 32) << 21 << "";
+        QTest::newRow("Edit3 X2") << "Edit3" << QRect(8, 448, 41, 32) << 21 << "";
+        QTest::newRow("Edit4 Y2") << "Edit4" << QRect(8, 496, 41, 32) << 21 << "";
+        QTest::newRow("Edit5 P1 leaving") << "Edit5" << QRect(960, 296, 41, 32) << 21 << "";
+        QTest::newRow("Edit6 P1 entering") << "Edit6" << QRect(88, 424, 41, 32) << 21 << "";
+        QTest::newRow("Edit7 S1") << "Edit7" << QRect(1104, 240, 41, 32) << 21 << "";
+        QTest::newRow("Edit8 S2") << "Edit8" << QRect(1104, 424, 41, 32) << 21 << "";
+        QTest::newRow("Edit9 P2") << "Edit9" << QRect(960, 624, 41, 32) << 21 << "";
+        QTest::newRow("Button1 compute") << "Button1" << QRect(776, 16, 121, 49) << 17 << "Вычислить";
+        QTest::newRow("Button2 clear") << "Button2" << QRect(896, 16, 121, 49) << 17 << "Очистить";
+        QTest::newRow("Button3 close") << "Button3" << QRect(1016, 16, 121, 49) << 17 << "Закрыть";
+    }
+
+    void controls()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QFETCH(int, fontPx);
+        QFETCH(QString, caption);
+        auto* widget = form->Canvas()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        QVERIFY(widget);
+        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(widget->mapTo(form, QPoint(0, 0)), geometry.topLeft()); // relative to the client area
+        QCOMPARE(QFontInfo(widget->font()).pixelSize(), fontPx);
+        QVERIFY(!widget->font().bold() && !widget->font().italic());
+        if (auto* button = qobject_cast<QPushButton*>(widget)) {
+            QCOMPARE(button->text(), caption);
+            QVERIFY(!button->isDefault() && !button->autoDefault());
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            QVERIFY(edit->text().isEmpty());
+            QCOMPARE(edit->maxLength(), std::numeric_limits<int>::max());
+        }
+    }
+
+    void fieldTakesTextLongerThanQtDefaultLimit()
+    {
+        const QString longText(40000, u'1');
+        form->Edit1->setText(longText);
+        QCOMPARE(form->Edit1->text().size(), longText.size());
+    }
+
+    void tabWalksFieldsThenButtonsAndWraps()
+    {
+        const QStringList expected{"Edit2", "Edit3", "Edit4", "Edit5", "Edit6", "Edit7",
+                                   "Edit8", "Edit9", "Button1", "Button2", "Button3", "Edit1"};
+        Click(form->Edit1);
+        QCOMPARE(QApplication::focusWidget(), form->Edit1);
+        QStringList walked;
+        for (int i = 0; i < expected.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(walked, expected);
+    }
+
+    void onlyFieldsAndButtonsTakeFocus()
+    {
+        QStringList focusable;
+        for (QWidget* widget : form->findChildren<QWidget*>())
+            if (widget->focusPolicy() != Qt::NoFocus && widget->isVisibleTo(form))
+                focusable << widget->objectName();
+        focusable.sort();
+        QCOMPARE(focusable, (QStringList{"Button1", "Button2", "Button3", "Edit1", "Edit2", "Edit3", "Edit4",
+                                         "Edit5", "Edit6", "Edit7", "Edit8", "Edit9"}));
+    }
+
+    void tabSelectsWholeTextButClickDoesNot()
+    {
+        form->Edit2->setText(QStringLiteral("101"));
+        Click(form->Edit1);
+        QTest::keyClick(form->Edit1, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Edit2);
+        QCOMPARE(form->Edit2->selectedText(), QStringLiteral("101"));
+
+        form->Edit3->setText(QStringLiteral("11"));
+        Click(form->Edit3);
+        QCOMPARE(QApplication::focusWidget(), form->Edit3);
+        QVERIFY(form->Edit3->selectedText().isEmpty());
+    }
+
+    void compute_data()
+    {
+        QTest::addColumn<QStringList>("inputs");  // X1, Y1, X2, Y2
+        QTest::addColumn<QStringList>("outputs"); // P1, P1, S1, S2, P2
+        QTest::newRow("01 + 01 = 010") << QStringList{"1", "1", "0", "0"} << QStringList{"1", "1", "0", "1", "0"};
+        QTest::newRow("11 + 11 = 110") << QStringList{"1", "1", "1", "1"} << QStringList{"1", "1", "0", "1", "1"};
+        QTest::newRow("11 + 10 = 101") << QStringList{"1", "0", "1", "1"} << QStringList{"0", "0", "1", "0", "1"};
+        QTest::newRow("00 + 00 = 000") << QStringList{"0", "0", "0", "0"} << QStringList{"0", "0", "0", "0", "0"};
+        QTest::newRow("11 + 01 = 100, nonzero values are ones") << QStringList{"7", "-1", "$A", " 0"}
+                                                               << QStringList{"1", "1", "0", "0", "1"};
+    }
+
+    void compute()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QStringList, outputs);
+        SetInputs(inputs);
+        form->Edit7->setText(QStringLiteral("typed over")); // an output field is editable; Compute overwrites it
+        BoxWatcher boxes;
+        Click(form->Button1);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{0});
+        QCOMPARE(Texts(4, 5), outputs);
+        QCOMPARE(Texts(0, 4), inputs); // inputs keep exactly what was typed
+    }
+
+    void spacePressesFocusedButton()
+    {
+        SetInputs({"1", "1", "0", "0"});
+        Click(form->Edit1);
+        for (int i = 0; i < 9; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+        QTest::keyClick(form->Button1, Qt::Key_Space);
+        QCOMPARE(Texts(4, 5), (QStringList{"1", "1", "0", "1", "0"}));
+    }
+
+    void enterAndEscapePressNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("Enter on Compute") << int(Qt::Key_Return) << "Button1";
+        QTest::newRow("keypad Enter on Compute") << int(Qt::Key_Enter) << "Button1";
+        QTest::newRow("Esc on Compute") << int(Qt::Key_Escape) << "Button1";
+        QTest::newRow("Enter in a field") << int(Qt::Key_Return) << "Edit4";
+        QTest::newRow("Esc in a field") << int(Qt::Key_Escape) << "Edit4";
+        QTest::newRow("Enter on Close") << int(Qt::Key_Return) << "Button3";
+        QTest::newRow("Esc on Close") << int(Qt::Key_Escape) << "Button3";
+    }
+
+    void enterAndEscapePressNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, focused);
+        SetInputs({"1", "1", "0", "0"});
+        auto* target = form->Canvas()->findChild<QWidget*>(focused);
+        target->setFocus(Qt::TabFocusReason);
+        BoxWatcher boxes;
+        QTest::keyClick(target, Qt::Key(key));
+        QTest::qWait(20);
+        QVERIFY(boxes.Boxes().empty());
+        QVERIFY(form->isVisible());
+        QCOMPARE(Texts(4, 5), QStringList(5, QString()));
+        QCOMPARE(Texts(0, 4), (QStringList{"1", "1", "0", "0"}));
+    }
+
+    void badInputShowsOneErrorBox_data()
+    {
+        QTest::addColumn<QStringList>("inputs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fresh window: empty X1") << QStringList(4, QString()) << Invalid("");
+        QTest::newRow("first failure named") << QStringList{"abc", "1", "?", "1"} << Invalid("abc");
+        QTest::newRow("Y2 last") << QStringList{"1", "1", "1", "1.0"} << Invalid("1.0");
+        QTest::newRow("trailing space kept") << QStringList{"1 ", "1", "1", "1"} << Invalid("1 ");
+        QTest::newRow("markup shown as typed") << QStringList{"<b>x</b>", "1", "1", "1"} << Invalid("<b>x</b>");
+        QTest::newRow("Cyrillic text quoted") << QStringList{"1", "один", "1", "1"} << Invalid("один");
+    }
+
+    void badInputShowsOneErrorBox()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, text);
+        SetInputs(inputs);
+        BoxWatcher boxes;
+        Click(form->Button1);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        const SeenBox& box = boxes.Boxes().front();
+        QCOMPARE(box.text, text);
+        QCOMPARE(box.title, Application->Title());
+        QCOMPARE(box.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
+        QVERIFY(box.title != form->windowTitle());
+        QCOMPARE(box.format, Qt::PlainText);
+        QCOMPARE(box.icon, QMessageBox::Critical);
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(Texts(0, 4), inputs);
+        QCOMPARE(Texts(4, 5), QStringList(5, QString()));
+    }
+
+    void failureKeepsOldResultsAndWindowUsable()
+    {
+        SetInputs({"1", "1", "0", "0"});
+        Click(form->Button1);
+        const QStringList results{"1", "1", "0", "1", "0"};
+        QCOMPARE(Texts(4, 5), results);
+
+        form->Edit3->setText(QStringLiteral("x"));
+        QString clearedWhileOpen;
+        BoxWatcher boxes([&] {
+            // The main window takes no input while the box is open: a click on Clear, delivered as
+            // the window system delivers it, does nothing.
+            const QPoint clear = form->Button2->mapTo(form, form->Button2->rect().center());
+            QTest::mouseClick(form->windowHandle(), Qt::LeftButton, Qt::NoModifier, clear);
+            clearedWhileOpen = form->Edit1->text();
+        });
+        Click(form->Button1);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes().front().text, Invalid("x"));
+        QCOMPARE(clearedWhileOpen, QStringLiteral("1"));
+        QCOMPARE(Texts(4, 5), results);
+        QCOMPARE(Texts(0, 4), (QStringList{"1", "1", "x", "0"}));
+
+        // Focus is back on the control that had it, and the window works on.
+        QTRY_COMPARE(QApplication::focusWidget(), form->Button1);
+        form->Edit3->setText(QStringLiteral("1"));
+        Click(form->Button1);
+        QCOMPARE(Texts(4, 5), (QStringList{"1", "1", "0", "0", "1"}));
+    }
+
+    void focusReturnsToFieldWithoutSelecting()
+    {
+        SetInputs({"q", "1", "1", "1"});
+        Click(form->Edit2);
+        form->Edit2->setCursorPosition(0);
+        BoxWatcher boxes;
+        form->Button1->click(); // a click that leaves the focus where it was
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QTRY_COMPARE(QApplication::focusWidget(), form->Edit2);
+        QVERIFY(form->Edit2->selectedText().isEmpty());
+    }
+
+    void clearEmptiesAllNine()
+    {
+        SetInputs({"1", "1", "1", "1"});
+        Click(form->Button1);
+        QCOMPARE(Texts(4, 5), (QStringList{"1", "1", "0", "1", "1"}));
+        Click(form->Button2);
+        QCOMPARE(Texts(0, 9), QStringList(9, QString()));
+
+        BoxWatcher boxes; // Compute after Clear reports the empty X1
+        Click(form->Button1);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes().front().text, Invalid(""));
+    }
+
+    void scrollBarsOnlyWhenSmallerThanDrawing_data()
+    {
+        QTest::addColumn<QSize>("clientSize");
+        QTest::addColumn<bool>("horizontal");
+        QTest::addColumn<bool>("vertical");
+        QTest::newRow("stored size") << QSize(1160, 708) << false << false;
+        QTest::newRow("larger") << QSize(1800, 1100) << false << false;
+        QTest::newRow("narrow") << QSize(700, 1000) << true << false;
+        QTest::newRow("short") << QSize(1400, 400) << false << true;
+        QTest::newRow("small") << QSize(500, 300) << true << true;
+    }
+
+    void scrollBarsOnlyWhenSmallerThanDrawing()
+    {
+        QFETCH(QSize, clientSize);
+        QFETCH(bool, horizontal);
+        QFETCH(bool, vertical);
+        form->resize(clientSize);
+        QTRY_COMPARE(form->ClientArea()->size(), clientSize);
+        QTRY_COMPARE(form->ClientArea()->horizontalScrollBar()->isVisible(), horizontal);
+        QTRY_COMPARE(form->ClientArea()->verticalScrollBar()->isVisible(), vertical);
+        QCOMPARE(form->Canvas()->mapTo(form, QPoint(0, 0)), QPoint(0, 0)); // kept at the top-left
+        QCOMPARE(form->Edit1->mapTo(form, QPoint(0, 0)), QPoint(8, 192));
+    }
+
+    void iconIsSet()
+    {
+        QVERIFY(!QApplication::windowIcon().isNull());
+        QVERIFY(QApplication::windowIcon().availableSizes().contains(QSize(32, 32)));
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    // Last: closing the main window ends the event loop.
+    void closeButtonEndsLoop()
+    {
+        bool ended = false;
+        QTimer::singleShot(0, form, [this] { QTest::mouseClick(form->Button3, Qt::LeftButton); });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // fails the test instead of hanging
+        const int code = Application->exec();
+        ended = code == 0;
+        QVERIFY(ended);
+        QVERIFY(!form->isVisible());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TApplication app(argc, argv);
+    app.Initialize();
+    FormTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "FormTest.moc"
