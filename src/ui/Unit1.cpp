@@ -67,11 +67,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     for (std::size_t i = 1; i < tabStops.size(); ++i)
         setTabOrder(tabStops[i - 1].second, tabStops[i].second);
 
-    canvas_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
-    clientArea_->setWidget(canvas_);
-
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);
+    // The client area takes its size first, so that the canvas, once in, shows no scroll bars it
+    // does not need, not even for the first frame.
+    layout->activate();
+    canvas_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
+    clientArea_->setWidget(canvas_);
 }
 
 QWidget* TForm1::CreateItem(const TLayoutRow& row)

@@ -357,6 +357,14 @@ private slots:
         QCOMPARE(form->Edit1->mapTo(form, QPoint(0, 0)), QPoint(8, 192));
     }
 
+    void noScrollBarsEvenOnFirstFrame()
+    {
+        TForm1 fresh;
+        fresh.show(); // no event processed yet: what the first frame would paint
+        QVERIFY(!fresh.ClientArea()->horizontalScrollBar()->isVisible());
+        QVERIFY(!fresh.ClientArea()->verticalScrollBar()->isVisible());
+    }
+
     void iconIsSet()
     {
         QVERIFY(!QApplication::windowIcon().isNull());

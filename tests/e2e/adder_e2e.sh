@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# Drives the real adder binary under Xvfb as a user would: clicks and keystrokes through the X
+# server, results read back through the clipboard. It closes the program once by its Close button
+# and once by a window-manager close request, and expects exit code 0 both times.
+# Usage: adder_e2e.sh ADDER WM_CLOSE
+set -euo pipefail
+adder=$1
+wm_close=$2
+caption='Модель полного одноразрядного сумматора'
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
+    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# A display of its own: Xvfb picks a free number and writes it to fd 3.
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+export QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
+
+start_adder() {
+    "$adder" >"$work/adder.log" 2>&1 &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
+        fail "the main window did not appear"
+}
+
+# Clicks at a point of the client area.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+# Clicks into a field, replaces its text by typing.
+type_into() {
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a BackSpace
+    [[ -n "$3" ]] && xdotool type --delay 20 -- "$3"
+    sleep 0.05
+}
+# The text of a field, read as a user would copy it. Copying an empty field leaves the clipboard
+# as it was, so a marker put there first stands for the empty text.
+nothing_copied='<nothing copied>'
+field_text() {
+    printf '%s' "$nothing_copied" | xclip -selection clipboard >/dev/null 2>&1
+    click_at "$1" "$2"
+    xdotool key --clearmodifiers ctrl+a ctrl+c
+    sleep 0.2
+    local text
+    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [[ "$text" == "$nothing_copied" ]] && text=
+    printf '%s' "$text"
+}
+expect_field() {
+    local got
+    got=$(field_text "$1" "$2")
+    [[ "$got" == "$3" ]] || fail "$4: expected '$3', got '$got'"
+}
+wait_exit() {
+    local rc=0
+    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$app_pid" 2>/dev/null && fail "adder is still running after $1"
+    wait "$app_pid" || rc=$?
+    app_pid=
+    [[ $rc -eq 0 ]] || fail "exit code $rc after $1"
+}
+
+# Field centres in client coordinates.
+X1=(28 208) Y1=(28 248) X2=(28 464) Y2=(28 512)
+P1a=(980 312) P1b=(108 440) S1=(1124 256) S2=(1124 440) P2=(980 640)
+COMPUTE=(836 40) CLEAR=(956 40) CLOSE=(1076 40)
+
+# --- Run 1: compute, a bad input, then the Close button.
+start_adder
+name=$(xdotool getwindowname "$window")
+[[ "$name" == "$caption" ]] || fail "window title is '$name'"
+xprop -id "$window" WM_CLASS | grep -q '"adder"' || fail "WM_CLASS does not carry the title: $(xprop -id "$window" WM_CLASS)"
+
+type_into "${X1[@]}" 1
+type_into "${Y1[@]}" 1
+type_into "${X2[@]}" 0
+type_into "${Y2[@]}" 0
+click_at "${COMPUTE[@]}"
+expect_field "${P1a[@]}" 1 "P1 leaving the half adder after 01+01"
+expect_field "${P1b[@]}" 1 "P1 entering the full adder after 01+01"
+expect_field "${S1[@]}" 0 "S1 after 01+01"
+expect_field "${S2[@]}" 1 "S2 after 01+01"
+expect_field "${P2[@]}" 0 "P2 after 01+01"
+expect_field "${X1[@]}" 1 "X1 keeps what was typed"
+
+# A bad text: one error box under the application title, nothing written.
+type_into "${X2[@]}" 'x 1'
+click_at "${COMPUTE[@]}"
+box=$(timeout 10 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) || fail "no error box"
+boxes=$(xdotool search --onlyvisible --name '^adder$' | wc -l)
+[[ "$boxes" -eq 1 ]] || fail "$boxes error boxes"
+xdotool windowfocus --sync "$box" key Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name '^adder$' >/dev/null || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^adder$' >/dev/null && fail "the error box did not close"
+expect_field "${S2[@]}" 1 "S2 kept after a failed Compute"
+expect_field "${X2[@]}" 'x 1' "X2 kept after a failed Compute"
+
+# After the box the window works on.
+type_into "${X2[@]}" 1
+type_into "${Y2[@]}" 1
+click_at "${COMPUTE[@]}"
+expect_field "${P2[@]}" 1 "P2 after 11+11"
+expect_field "${S2[@]}" 1 "S2 after 11+11"
+expect_field "${S1[@]}" 0 "S1 after 11+11"
+
+click_at "${CLEAR[@]}"
+expect_field "${P2[@]}" "" "P2 after Clear"
+click_at "${CLOSE[@]}"
+wait_exit "the Close button"
+
+# --- Run 2: the close box, as a window manager sends it.
+start_adder
+"$wm_close" "$window" || fail "could not send WM_DELETE_WINDOW"
+wait_exit "WM_DELETE_WINDOW"
+
+echo "1 passed, 0 failed"
