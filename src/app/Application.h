@@ -11,6 +11,8 @@
 // The application object: owns the windows it creates, holds the application title and icon, runs
 // the event loop, and shows every failure that escapes an event handler in an error box.
 class TApplication : public QApplication {
+    Q_OBJECT
+
 public:
     // Initialises the platform. The title comes from the program file's name (see ApplicationTitle)
     // and becomes the application name; the icon MAINICON becomes the application's icon.

@@ -1,18 +1,29 @@
 #include "Colors.h"
 
+namespace {
+
+QColor System(const QPalette& palette, QPalette::ColorRole role)
+{
+    // A derived palette colour may be held as HSV or with 16-bit channels; every colour here is
+    // plain 8-bit RGB, as it is painted.
+    return QColor::fromRgba(palette.color(QPalette::Active, role).rgba());
+}
+
+} // namespace
+
 QColor ColorOf(TColorName name, const QPalette& palette)
 {
     switch (name) {
     case TColorName::BtnFace:
-        return palette.color(QPalette::Active, QPalette::Button);
+        return System(palette, QPalette::Button);
     case TColorName::BtnHighlight:
-        return palette.color(QPalette::Active, QPalette::Light);
+        return System(palette, QPalette::Light);
     case TColorName::BtnShadow:
-        return palette.color(QPalette::Active, QPalette::Dark);
+        return System(palette, QPalette::Dark);
     case TColorName::WindowText:
-        return palette.color(QPalette::Active, QPalette::WindowText);
+        return System(palette, QPalette::WindowText);
     case TColorName::Window:
-        return palette.color(QPalette::Active, QPalette::Base);
+        return System(palette, QPalette::Base);
     case TColorName::Black:
         return QColor(0, 0, 0);
     case TColorName::SkyBlue:

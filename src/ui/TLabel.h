@@ -12,6 +12,8 @@
 // Its bounds are fixed by the layout. When the text in the label's font would run past them, the
 // font is narrowed horizontally (never made smaller) until the whole text fits.
 class TLabel : public QWidget {
+    Q_OBJECT
+
 public:
     TLabel(const QString& caption, TColorName color, bool wordWrap, QWidget* parent);
 

@@ -10,6 +10,8 @@
 // vertically by the height of the letter "W" in its font. It carries a tab position but never
 // takes the focus, and does not react to input.
 class TPanel : public QWidget {
+    Q_OBJECT
+
 public:
     TPanel(const QString& caption, TColorName color, int tabOrder, QWidget* parent);
 

@@ -7,6 +7,8 @@
 // A filled figure of the drawing: a rectangle, or the largest circle centred in its bounds. Filled
 // with its colour and outlined by a solid black line one pixel wide on its outermost pixels.
 class TShape : public QWidget {
+    Q_OBJECT
+
 public:
     enum class TShapeType { stRectangle, stCircle };
 

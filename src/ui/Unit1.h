@@ -13,6 +13,8 @@ class TEdit;
 // The fields carry X1, Y1, X2, Y2 (inputs, Edit1 to Edit4) and P1, P1, S1, S2, P2 (outputs, Edit5 to
 // Edit9). The only state is their text.
 class TForm1 : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TForm1(QWidget* parent = nullptr);
 
