@@ -16,6 +16,8 @@ inline constexpr int kFormTop = 29;
 inline constexpr int kClientWidth = 1160;
 inline constexpr int kClientHeight = 708;
 inline constexpr int kWindowFontPx = 11;
+// The label whose text tells how to use the window; it is also the window's accessible description.
+inline constexpr const char* kInstructionLabel = "Label13";
 
 enum class TItemKind {
     Rectangle, // TShape, stRectangle
@@ -40,6 +42,8 @@ struct TLayoutRow {
     TEdit* TForm1::*EditField = nullptr;
     TButton* TForm1::*ButtonField = nullptr;
     void (TForm1::*OnClick)() = nullptr;
+    const char* Signal = nullptr;       // a field's signal, e.g. "X1"
+    const char* CaptionLabel = nullptr; // the label that captions a field
 };
 
 // Every item of the window, in painting order: each is drawn over those before it. The controls

@@ -11,6 +11,7 @@ TLabel::TLabel(const QString& caption, TColorName color, bool wordWrap, QWidget*
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(displayText_);
     FitText();
 }
 

@@ -10,6 +10,7 @@ TPanel::TPanel(const QString& caption, TColorName color, int tabOrder, QWidget* 
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(displayText_);
 }
 
 QRect TPanel::CaptionRect() const

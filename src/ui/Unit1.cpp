@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Accessibility.h"
 #include "Adder.h"
 #include "Colors.h"
 #include "Fonts.h"
@@ -46,6 +47,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->addWidget(clientArea_);
 
+    InstallAccessibleRoles();
     canvas_ = new QWidget;
     canvas_->setObjectName(QStringLiteral("Canvas"));
     canvas_->setFocusPolicy(Qt::NoFocus);
@@ -62,6 +64,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         if (item->focusPolicy() != Qt::NoFocus)
             tabStops.emplace_back(row.TabOrder, item);
     }
+    if (const auto* instruction = canvas_->findChild<TLabel*>(QString::fromLatin1(kInstructionLabel)))
+        setAccessibleDescription(instruction->DisplayText());
     std::stable_sort(tabStops.begin(), tabStops.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < tabStops.size(); ++i)
@@ -91,6 +95,11 @@ QWidget* TForm1::CreateItem(const TLayoutRow& row)
     case TItemKind::Edit: {
         auto* edit = new TEdit(canvas_);
         this->*row.EditField = edit;
+        // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)".
+        QString name = QString::fromLatin1(row.Signal);
+        if (const auto* caption = canvas_->findChild<TLabel*>(QString::fromLatin1(row.CaptionLabel)))
+            name += QStringLiteral(", ") + caption->DisplayText();
+        edit->setAccessibleName(name);
         return edit;
     }
     case TItemKind::Button: {
