@@ -35,7 +35,7 @@ start_adder() {
     "$adder" >"$work/adder.log" 2>&1 &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
-        fail "the main window did not appear"
+        fail "the main window did not appear: $(cat "$work/adder.log")"
 }
 
 # Clicks at a point of the client area.

@@ -24,10 +24,11 @@ struct SeenBox {
 // event loop, in which the watcher's timer fires.
 class BoxWatcher {
 public:
-    // whileOpen, when given, runs while each box is still open, just before it is dismissed.
-    explicit BoxWatcher(std::function<void()> whileOpen = {}) : whileOpen_(std::move(whileOpen))
+    // whileOpen, when given, runs while each box is still open, just before it is dismissed. The
+    // watcher looks for a box every pollMs milliseconds (0: whenever the event loop is idle).
+    explicit BoxWatcher(std::function<void()> whileOpen = {}, int pollMs = 10) : whileOpen_(std::move(whileOpen))
     {
-        timer_.setInterval(10);
+        timer_.setInterval(pollMs);
         QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
         timer_.start();
     }
