@@ -1,10 +1,8 @@
 #include "TLabel.h"
 
-#include <QEvent>
 #include <QPainter>
 
 #include "AccelText.h"
-#include "TextFit.h"
 
 TLabel::TLabel(const QString& caption, TColorName color, bool wordWrap, QWidget* parent)
     : QWidget(parent), caption_(caption), displayText_(DecodeAccelText(caption)), color_(color), wordWrap_(wordWrap)
@@ -12,31 +10,36 @@ TLabel::TLabel(const QString& caption, TColorName color, bool wordWrap, QWidget*
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(displayText_);
-    FitText();
 }
 
 int TLabel::TextFlags() const { return LabelTextFlags(wordWrap_); }
 
-void TLabel::FitText()
+const TTextFit& TLabel::Fit() const
 {
-    textFont_ = font();
-    textFont_.setStretch(FitStretch(textFont_, displayText_, size(), TextFlags()));
+    // Found when first needed, and again only if the font or the size has changed since: the window
+    // sets both before it is shown.
+    if (fittedFont_ != font() || fittedSize_ != size()) {
+        fittedFont_ = font();
+        fittedSize_ = size();
+        fit_ = FitText(font(), displayText_, size(), TextFlags());
+    }
+    return fit_;
 }
 
-void TLabel::resizeEvent(QResizeEvent*) { FitText(); }
-
-void TLabel::changeEvent(QEvent* event)
+void TLabel::PaintText(QPainter& painter, const QString& text, int extraFlags) const
 {
-    if (event->type() == QEvent::FontChange)
-        FitText();
-    QWidget::changeEvent(event);
+    const TTextFit& fit = Fit();
+    painter.save();
+    painter.setFont(font());
+    painter.setPen(ColorOf(TColorName::WindowText, palette()));
+    painter.scale(fit.Scale, 1);
+    painter.drawText(QRect(0, 0, fit.LayoutWidth, height()), TextFlags() | extraFlags, text);
+    painter.restore();
 }
 
 void TLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), ColorOf(color_, palette()));
-    painter.setFont(textFont_);
-    painter.setPen(ColorOf(TColorName::WindowText, palette()));
-    painter.drawText(rect(), TextFlags(), displayText_);
+    PaintText(painter, displayText_);
 }

@@ -4,13 +4,16 @@
 #include <QWidget>
 
 #include "Colors.h"
+#include "TextFit.h"
+
+class QPainter;
 
 // Static text of the drawing with an opaque background. It fills its bounds with its colour, then
 // draws its caption from the top-left: on one line, or broken at word boundaries where WordWrap is
 // set. Tabs expand and "&&" shows as "&". The text is always plain, never markup.
 //
-// Its bounds are fixed by the layout. When the text in the label's font would run past them, the
-// font is narrowed horizontally (never made smaller) until the whole text fits.
+// Its bounds are fixed by the layout. When the text in the label's font would run past them, it is
+// drawn narrowed horizontally (never in a smaller font) until the whole text fits.
 class TLabel : public QWidget {
     Q_OBJECT
 
@@ -22,21 +25,22 @@ public:
     const QString& DisplayText() const { return displayText_; }
     bool WordWrap() const { return wordWrap_; }
     TColorName Color() const { return color_; }
-    // The font the text is drawn in: the label's font, narrowed to fit its bounds where needed.
-    const QFont& TextFont() const { return textFont_; }
     int TextFlags() const;
+    // How the text is narrowed to fit the label's bounds in its font.
+    const TTextFit& Fit() const;
+    // Draws text (DisplayText() when the label paints itself) as the label draws its own: in its
+    // font and colour, narrowed by Fit(), from the top-left. extraFlags adds to TextFlags().
+    void PaintText(QPainter& painter, const QString& text, int extraFlags = 0) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    void FitText();
-
     QString caption_;
     QString displayText_;
     TColorName color_;
     bool wordWrap_;
-    QFont textFont_;
+    mutable TTextFit fit_;
+    mutable QFont fittedFont_; // what fit_ was found for
+    mutable QSize fittedSize_{-1, -1};
 };

@@ -7,13 +7,7 @@
 
 namespace {
 
-constexpr int kNarrowestStretch = 50;
-
-QFont Stretched(QFont font, int stretch)
-{
-    font.setStretch(stretch);
-    return font;
-}
+constexpr int kWidestLayout = 2; // a layout at most twice the bounds' width: a scale of 1/2
 
 } // namespace
 
@@ -30,17 +24,25 @@ bool TextFits(const QFont& font, const QString& text, QSize bounds, int flags)
            needed.bottom() < bounds.height();
 }
 
-int FitStretch(const QFont& font, const QString& text, QSize bounds, int flags)
+TTextFit FitText(const QFont& font, const QString& text, QSize bounds, int flags)
 {
-    if (TextFits(Stretched(font, 100), text, bounds, flags))
-        return 100;
-    // Binary search for the widest stretch that fits: the laid-out size only shrinks with the stretch.
-    int fits = kNarrowestStretch, tooWide = 100;
-    if (!TextFits(Stretched(font, fits), text, bounds, flags))
-        return fits;
-    while (tooWide - fits > 1) {
-        const int middle = (fits + tooWide) / 2;
-        (TextFits(Stretched(font, middle), text, bounds, flags) ? fits : tooWide) = middle;
+    const int width = bounds.width();
+    if (width <= 0 || TextFits(font, text, bounds, flags))
+        return {1, width};
+
+    // The narrowest layout width at which the text fits: a single line needs its own width, wrapped
+    // text is searched by halves (a wider layout never needs more lines). All measuring is in the
+    // one font, so no other font is ever loaded.
+    int fits = width * kWidestLayout;
+    if (flags & Qt::TextSingleLine) {
+        const QRect line = QFontMetrics(font).boundingRect(QRect(0, 0, INT_MAX / 2, bounds.height()), flags, text);
+        fits = std::min(fits, line.right() + 1);
+    } else {
+        int tooNarrow = width;
+        while (fits - tooNarrow > 1) {
+            const int middle = tooNarrow + (fits - tooNarrow) / 2;
+            (TextFits(font, text, QSize(middle, bounds.height()), flags) ? fits : tooNarrow) = middle;
+        }
     }
-    return fits;
+    return {qreal(width) / fits, fits};
 }

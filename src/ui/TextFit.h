@@ -10,7 +10,15 @@ int LabelTextFlags(bool wordWrap);
 // Whether text, laid out in font with flags, lies wholly within a box of bounds (from its top-left).
 bool TextFits(const QFont& font, const QString& text, QSize bounds, int flags);
 
-// The largest horizontal stretch, in percent (at most 100), at which text laid out in font with
-// flags fits bounds; 100 when it already fits. The font's size is never changed, only its width.
-// Returns the narrowest stretch tried when even that does not fit.
-int FitStretch(const QFont& font, const QString& text, QSize bounds, int flags);
+// How text is narrowed to fit a box whose size is fixed: laid out in a box LayoutWidth wide (and as
+// high as the bounds), then drawn scaled horizontally by Scale, so that it takes at most the
+// bounds' width. The font keeps its size; only the width of the text shrinks.
+struct TTextFit {
+    qreal Scale = 1;     // at most 1; 1 when the text fits as it is
+    int LayoutWidth = 0; // at least the bounds' width
+};
+
+// The widest fit (the largest Scale, down to a floor of 0.5) at which text laid out in font with
+// flags lies within bounds. A single line shrinks in proportion; wrapped text is laid out wider,
+// on fewer lines, until its lines fit the height.
+TTextFit FitText(const QFont& font, const QString& text, QSize bounds, int flags);

@@ -376,9 +376,8 @@ private slots:
             QImage image(label->size(), QImage::Format_RGB32);
             image.fill(kSkyBlue);
             QPainter painter(&image);
-            painter.setFont(label->TextFont());
-            painter.setPen(Named(TColorName::WindowText));
-            painter.drawText(image.rect(), label->TextFlags(), text);
+            label->PaintText(painter, text);
+            painter.end();
             return image;
         };
         const QImage drawn = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -393,18 +392,20 @@ private slots:
         for (TLabel* label : All<TLabel>()) {
             const QString name = label->objectName();
             const QSize bounds = label->size();
-            QVERIFY2(TextFits(label->TextFont(), label->DisplayText(), bounds, label->TextFlags()), qPrintable(name));
-            QCOMPARE(QFontInfo(label->TextFont()).pixelSize(), label->font().pixelSize());
-            QVERIFY2(label->TextFont().stretch() <= 100 && label->TextFont().stretch() >= 80, qPrintable(name));
+            const TTextFit fit = label->Fit();
+            // Laid out in the label's own font, the text fits the layout box, which the narrowing
+            // brings back within the label's width; the narrowing is slight.
+            QVERIFY2(TextFits(label->font(), label->DisplayText(), QSize(fit.LayoutWidth, bounds.height()),
+                              label->TextFlags()),
+                     qPrintable(name));
+            QVERIFY2(fit.LayoutWidth * fit.Scale <= bounds.width() + 1e-9, qPrintable(name));
+            QVERIFY2(fit.Scale <= 1 && fit.Scale >= 0.85, qPrintable(name));
 
             // Drawn on a larger sheet with no clipping, the ink still stays inside the bounds.
             QImage sheet(bounds + QSize(60, 60), QImage::Format_RGB32);
             sheet.fill(Qt::white);
             QPainter painter(&sheet);
-            painter.setFont(label->TextFont());
-            painter.setPen(Qt::black);
-            painter.drawText(QRect(QPoint(0, 0), QSize(bounds.width(), bounds.height() + 60)), label->TextFlags(),
-                             label->DisplayText());
+            label->PaintText(painter, label->DisplayText(), Qt::TextDontClip);
             painter.end();
             const QRect ink = InkBounds(sheet, Qt::white);
             QVERIFY2(!ink.isEmpty(), qPrintable(name));
@@ -420,18 +421,20 @@ private slots:
         for (TLabel* label : All<TLabel>()) {
             if (!label->WordWrap())
                 continue;
-            const QFontMetrics metrics(label->TextFont());
+            const QFontMetrics metrics(label->font());
+            const int layoutWidth = label->Fit().LayoutWidth;
             // Spaces at the end of a line take no room once it breaks.
-            const bool needsLines = metrics.horizontalAdvance(label->DisplayText().trimmed()) > label->width();
-            const QRect laid = metrics.boundingRect(QRect(0, 0, label->width(), 1000), label->TextFlags(),
+            const bool needsLines = metrics.horizontalAdvance(label->DisplayText().trimmed()) > layoutWidth;
+            const QRect laid = metrics.boundingRect(QRect(0, 0, layoutWidth, 1000), label->TextFlags(),
                                                     label->DisplayText());
-            QVERIFY2(laid.width() <= label->width(), qPrintable(label->objectName()));
+            QVERIFY2(laid.width() <= layoutWidth, qPrintable(label->objectName()));
             if (needsLines)
                 QVERIFY2(laid.height() >= 2 * metrics.height(), qPrintable(label->objectName()));
         }
         // The field captions break into several lines, word by word.
         auto* caption = form->Canvas()->findChild<TLabel*>(QStringLiteral("Label4"));
-        const QFontMetrics metrics(caption->TextFont());
+        const QFontMetrics metrics(caption->font());
+        QCOMPARE(caption->Fit().LayoutWidth, 54);
         QVERIFY(metrics.boundingRect(QRect(0, 0, 54, 1000), caption->TextFlags(), caption->DisplayText()).height() >=
                 3 * metrics.height());
     }

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Start-up, memory and paint budget of the adder against a bare Qt window of the same build, in one
+# run on a real X server (Xvfb). Reports, as medians over interleaved runs:
+#   - time from exec to the first painted frame, and its ratio to the bare window (goal <= 1.15);
+#   - peak resident memory at that frame, and its ratio (goal <= 1.10);
+#   - the time of one full repaint of the adder's window into an image at 1x and 2x.
+# Usage: bench/startup.sh [RUNS]   (builds into build/ first)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+runs=${1:-21}
+
+bash scripts/setup
+cmake -S . -B build >/dev/null
+cmake --build build --parallel "$(nproc)" --target startup_probe bare_window >/dev/null
+
+work=$(mktemp -d)
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+exec 3>&-
+trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
+export DISPLAY=":$(head -n1 "$work/display")"
+unset QT_QPA_PLATFORM
+export QT_ENABLE_HIGHDPI_SCALING=0
+
+# One start: prints "MICROSECONDS_TO_FIRST_FRAME MAXRSS_KIB REPAINT_1X_MS REPAINT_2X_MS".
+measure() {
+    local start end fd rss one two
+    start=$(date +%s%N)
+    exec {fd}< <("$1" 2>/dev/null)
+    read -r _ rss <&"$fd"
+    end=$(date +%s%N)
+    read -r _ one two <&"$fd"
+    exec {fd}<&-
+    echo "$(( (end - start) / 1000 )) $rss $one $two"
+}
+
+: >"$work/adder" && : >"$work/bare"
+measure build/bench/bare_window >/dev/null # warm the disk cache and font cache for both
+measure build/bench/startup_probe >/dev/null
+for _ in $(seq "$runs"); do
+    measure build/bench/bare_window >>"$work/bare"
+    measure build/bench/startup_probe >>"$work/adder"
+done
+
+python3 - "$work/adder" "$work/bare" <<'PY'
+import statistics, sys
+def load(path):
+    rows = [list(map(float, line.split())) for line in open(path) if line.strip()]
+    return [statistics.median(col) for col in zip(*rows)], len(rows)
+(a_us, a_rss, a_one, a_two), n = load(sys.argv[1])
+(b_us, b_rss, b_one, b_two), _ = load(sys.argv[2])
+print(f"runs: {n} of each, interleaved; medians")
+print(f"exec to first frame: adder {a_us/1000:.1f} ms, bare window {b_us/1000:.1f} ms, ratio {a_us/b_us:.3f} (goal <= 1.15)")
+print(f"peak RSS at first frame: adder {a_rss/1024:.1f} MiB, bare window {b_rss/1024:.1f} MiB, ratio {a_rss/b_rss:.3f} (goal <= 1.10)")
+print(f"full repaint into an image: adder {a_one:.2f} ms at 1x, {a_two:.2f} ms at 2x (bare window {b_one:.2f} / {b_two:.2f} ms)")
+PY
