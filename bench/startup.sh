@@ -4,14 +4,19 @@
 #   - time from exec to the first painted frame, and its ratio to the bare window (goal <= 1.15);
 #   - peak resident memory at that frame, and its ratio (goal <= 1.10);
 #   - the time of one full repaint of the adder's window into an image at 1x and 2x.
-# Usage: bench/startup.sh [RUNS]   (builds into build/ first)
+# Usage: bench/startup.sh [RUNS [BUILD_DIR]]
+#   With no BUILD_DIR it sets up and builds into build/ first; with one it uses what is built there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-21}
+build=${2:-}
 
-bash scripts/setup
-cmake -S . -B build >/dev/null
-cmake --build build --parallel "$(nproc)" --target startup_probe bare_window >/dev/null
+if [[ -z "$build" ]]; then
+    build=build
+    bash scripts/setup
+    cmake -S . -B "$build" >/dev/null
+    cmake --build "$build" --parallel "$(nproc)" --target startup_probe bare_window >/dev/null
+fi
 
 work=$(mktemp -d)
 exec 3>"$work/display"
@@ -37,11 +42,11 @@ measure() {
 }
 
 : >"$work/adder" && : >"$work/bare"
-measure build/bench/bare_window >/dev/null # warm the disk cache and font cache for both
-measure build/bench/startup_probe >/dev/null
+measure "$build/bench/bare_window" >/dev/null # warm the disk cache and font cache for both
+measure "$build/bench/startup_probe" >/dev/null
 for _ in $(seq "$runs"); do
-    measure build/bench/bare_window >>"$work/bare"
-    measure build/bench/startup_probe >>"$work/adder"
+    measure "$build/bench/bare_window" >>"$work/bare"
+    measure "$build/bench/startup_probe" >>"$work/adder"
 done
 
 python3 - "$work/adder" "$work/bare" <<'PY'

@@ -22,18 +22,28 @@ const TTextFit& TLabel::Fit() const
         fittedFont_ = font();
         fittedSize_ = size();
         fit_ = FitText(font(), displayText_, size(), TextFlags());
+        laidText_ = Laid(displayText_);
     }
     return fit_;
 }
 
-void TLabel::PaintText(QPainter& painter, const QString& text, int extraFlags) const
+QStaticText TLabel::Laid(const QString& text) const
+{
+    QStaticText laid(text);
+    laid.setTextFormat(Qt::PlainText);
+    laid.setTextWidth(wordWrap_ ? fit_.LayoutWidth : -1); // -1: one line, however long
+    laid.setPerformanceHint(QStaticText::AggressiveCaching);
+    return laid;
+}
+
+void TLabel::PaintText(QPainter& painter, const QString& text) const
 {
     const TTextFit& fit = Fit();
     painter.save();
     painter.setFont(font());
     painter.setPen(ColorOf(TColorName::WindowText, palette()));
     painter.scale(fit.Scale, 1);
-    painter.drawText(QRect(0, 0, fit.LayoutWidth, height()), TextFlags() | extraFlags, text);
+    painter.drawStaticText(0, 0, text == displayText_ ? laidText_ : Laid(text));
     painter.restore();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QStaticText>
 #include <QString>
 #include <QWidget>
 
@@ -29,8 +30,8 @@ public:
     // How the text is narrowed to fit the label's bounds in its font.
     const TTextFit& Fit() const;
     // Draws text (DisplayText() when the label paints itself) as the label draws its own: in its
-    // font and colour, narrowed by Fit(), from the top-left. extraFlags adds to TextFlags().
-    void PaintText(QPainter& painter, const QString& text, int extraFlags = 0) const;
+    // font and colour, narrowed by Fit(), from the top-left of the painter, unclipped.
+    void PaintText(QPainter& painter, const QString& text) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,6 +41,9 @@ private:
     QString displayText_;
     TColorName color_;
     bool wordWrap_;
+    // The shown text laid out once, so that a repaint only draws glyphs.
+    QStaticText Laid(const QString& text) const;
+    mutable QStaticText laidText_;
     mutable TTextFit fit_;
     mutable QFont fittedFont_; // what fit_ was found for
     mutable QSize fittedSize_{-1, -1};

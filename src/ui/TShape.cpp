@@ -15,17 +15,21 @@ TShape::TShape(TShapeType shape, TColorName brush, QWidget* parent) : QWidget(pa
 void TShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    QPen outline(ColorOf(TColorName::Black, palette()));
-    outline.setWidth(1);
-    outline.setJoinStyle(Qt::MiterJoin);
-    painter.setBrush(ColorOf(brush_, palette()));
+    const QColor black = ColorOf(TColorName::Black, palette());
+    const QColor fill = ColorOf(brush_, palette());
 
     if (shape_ == TShapeType::stRectangle) {
-        // A 1-px pen on the rectangle through the outermost pixel centres covers exactly the edge.
-        painter.setPen(outline);
-        painter.drawRect(QRectF(0.5, 0.5, width() - 1, height() - 1));
+        // Filled, then the outermost pixels in black: four one-pixel strips, which scale with the
+        // device-pixel ratio like everything else. A black rectangle (a wire) is one fill.
+        const QRect all = rect();
+        painter.fillRect(all, black);
+        if (fill != black && all.width() > 2 && all.height() > 2)
+            painter.fillRect(all.adjusted(1, 1, -1, -1), fill);
         return;
     }
+    QPen outline(black);
+    outline.setWidth(1);
+    painter.setBrush(fill);
     const int side = std::min(width(), height());
     const QRectF bounds((width() - side) / 2, (height() - side) / 2, side, side);
     painter.setRenderHint(QPainter::Antialiasing);

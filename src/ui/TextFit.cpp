@@ -4,10 +4,12 @@
 #include <QRect>
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
 constexpr int kWidestLayout = 2; // a layout at most twice the bounds' width: a scale of 1/2
+constexpr int kScaleSteps = 50;  // scales are whole fiftieths
 
 } // namespace
 
@@ -44,5 +46,9 @@ TTextFit FitText(const QFont& font, const QString& text, QSize bounds, int flags
             (TextFits(font, text, QSize(middle, bounds.height()), flags) ? fits : tooNarrow) = middle;
         }
     }
-    return {qreal(width) / fits, fits};
+    // Scales come in steps, so that the few labels that share one reuse the glyphs rendered for it:
+    // a font keeps only a handful of scaled glyph sets, and a label whose set was dropped would
+    // render its glyphs anew at every repaint. The step down narrows a text by under 2 % more.
+    const qreal scale = std::floor(kScaleSteps * qreal(width) / fits) / kScaleSteps;
+    return {scale, int(std::floor(width / scale))}; // still at least fits, since scale <= width / fits
 }

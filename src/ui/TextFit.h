@@ -18,7 +18,7 @@ struct TTextFit {
     int LayoutWidth = 0; // at least the bounds' width
 };
 
-// The widest fit (the largest Scale, down to a floor of 0.5) at which text laid out in font with
-// flags lies within bounds. A single line shrinks in proportion; wrapped text is laid out wider,
-// on fewer lines, until its lines fit the height.
+// The widest fit at which text laid out in font with flags lies within bounds: Scale is the largest
+// whole fiftieth (down to a floor of 0.5) that fits. A single line shrinks in proportion; wrapped
+// text is laid out wider, on fewer lines, until its lines fit the height.
 TTextFit FitText(const QFont& font, const QString& text, QSize bounds, int flags);

@@ -405,7 +405,7 @@ private slots:
             QImage sheet(bounds + QSize(60, 60), QImage::Format_RGB32);
             sheet.fill(Qt::white);
             QPainter painter(&sheet);
-            label->PaintText(painter, label->DisplayText(), Qt::TextDontClip);
+            label->PaintText(painter, label->DisplayText());
             painter.end();
             const QRect ink = InkBounds(sheet, Qt::white);
             QVERIFY2(!ink.isEmpty(), qPrintable(name));

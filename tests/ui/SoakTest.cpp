@@ -79,8 +79,13 @@ private slots:
         qInfo("1000 failing Computes: %lld ms in all; resident %ld KiB before, %ld KiB after (%+ld KiB)", ms, before,
               after, after - before);
         QVERIFY(before > 0);
+#if defined(__SANITIZE_ADDRESS__)
+        // AddressSanitizer holds freed memory in quarantine, so the resident size says nothing here;
+        // its leak checker reports anything not freed when the test ends.
+#else
         // A leak of even a few hundred bytes a press would show as several hundred KiB here.
         QVERIFY2(after - before < 512, qPrintable(QStringLiteral("grew by %1 KiB").arg(after - before)));
+#endif
 
         ComputeGood(); // 01 + 11 = 100
         QCOMPARE(Outputs(), (QStringList{"0", "0", "1", "0", "1"}));
