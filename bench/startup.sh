@@ -4,6 +4,8 @@
 #   - time from exec to the first painted frame, and its ratio to the bare window (goal <= 1.15);
 #   - peak resident memory at that frame, and its ratio (goal <= 1.10);
 #   - the time of one full repaint of the adder's window into an image at 1x and 2x.
+# A third program, the bare window with one line of text, shows how much of the gap is the cost of
+# loading fonts at all.
 # Usage: bench/startup.sh [RUNS [BUILD_DIR]]
 #   With no BUILD_DIR it sets up and builds into build/ first; with one it uses what is built there.
 set -euo pipefail
@@ -33,7 +35,7 @@ export QT_ENABLE_HIGHDPI_SCALING=0
 measure() {
     local start end fd rss one two
     start=$(date +%s%N)
-    exec {fd}< <("$1" 2>/dev/null)
+    exec {fd}< <("$@" 2>/dev/null)
     read -r _ rss <&"$fd"
     end=$(date +%s%N)
     read -r _ one two <&"$fd"
@@ -41,23 +43,26 @@ measure() {
     echo "$(( (end - start) / 1000 )) $rss $one $two"
 }
 
-: >"$work/adder" && : >"$work/bare"
+: >"$work/adder" && : >"$work/bare" && : >"$work/text"
 measure "$build/bench/bare_window" >/dev/null # warm the disk cache and font cache for both
 measure "$build/bench/startup_probe" >/dev/null
 for _ in $(seq "$runs"); do
     measure "$build/bench/bare_window" >>"$work/bare"
     measure "$build/bench/startup_probe" >>"$work/adder"
+    measure "$build/bench/bare_window" --text >>"$work/text"
 done
 
-python3 - "$work/adder" "$work/bare" <<'PY'
+python3 - "$work/adder" "$work/bare" "$work/text" <<'PY'
 import statistics, sys
 def load(path):
     rows = [list(map(float, line.split())) for line in open(path) if line.strip()]
     return [statistics.median(col) for col in zip(*rows)], len(rows)
 (a_us, a_rss, a_one, a_two), n = load(sys.argv[1])
 (b_us, b_rss, b_one, b_two), _ = load(sys.argv[2])
+(t_us, t_rss, _, _), _ = load(sys.argv[3])
 print(f"runs: {n} of each, interleaved; medians")
 print(f"exec to first frame: adder {a_us/1000:.1f} ms, bare window {b_us/1000:.1f} ms, ratio {a_us/b_us:.3f} (goal <= 1.15)")
 print(f"peak RSS at first frame: adder {a_rss/1024:.1f} MiB, bare window {b_rss/1024:.1f} MiB, ratio {a_rss/b_rss:.3f} (goal <= 1.10)")
+print(f"against the bare window with one line of text: first frame ratio {a_us/t_us:.3f}, peak RSS ratio {a_rss/t_rss:.3f}")
 print(f"full repaint into an image: adder {a_one:.2f} ms at 1x, {a_two:.2f} ms at 2x (bare window {b_one:.2f} / {b_two:.2f} ms)")
 PY
