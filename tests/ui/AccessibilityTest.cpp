@@ -2,12 +2,12 @@
 #include <QAccessible>
 #include <QTest>
 
-#include "Application.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "TLabel.h"
 #include "TPanel.h"
 #include "TShape.h"
+#include "MainFormTest.h"
 #include "Unit1.h"
 
 class AccessibilityTest : public QObject {
@@ -28,10 +28,8 @@ private:
 private slots:
     void initTestCase()
     {
-        Application->CreateForm(Form1);
-        form = Form1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form = ShowMainForm();
+        QVERIFY(form);
     }
 
     void fieldsNameTheirSignalAndCaption_data()
@@ -138,12 +136,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication app(argc, argv);
-    app.Initialize();
-    AccessibilityTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADDER_TEST_MAIN(AccessibilityTest)
 
 #include "AccessibilityTest.moc"

@@ -11,13 +11,13 @@
 
 #include <array>
 
-#include "Application.h"
 #include "BoxWatcher.h"
 #include "Fonts.h"
 #include "Layout.h"
 #include "TButton.h"
 #include "TEdit.h"
 #include "Title.h"
+#include "MainFormTest.h"
 #include "Unit1.h"
 
 namespace {
@@ -54,10 +54,8 @@ private:
 private slots:
     void initTestCase()
     {
-        Application->CreateForm(Form1);
-        form = Form1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        form = ShowMainForm(true);
+        QVERIFY(form);
     }
 
     void init()
@@ -385,12 +383,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication app(argc, argv);
-    app.Initialize();
-    FormTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADDER_TEST_MAIN(FormTest)
 
 #include "FormTest.moc"

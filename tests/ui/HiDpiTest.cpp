@@ -5,10 +5,10 @@
 
 #include <cmath>
 
-#include "Application.h"
 #include "Colors.h"
 #include "TButton.h"
 #include "TEdit.h"
+#include "MainFormTest.h"
 #include "Unit1.h"
 
 class HiDpiTest : public QObject {
@@ -38,10 +38,8 @@ private:
 private slots:
     void initTestCase()
     {
-        Application->CreateForm(Form1);
-        form = Form1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form = ShowMainForm();
+        QVERIFY(form);
         dpr = form->devicePixelRatioF();
         qInfo("device-pixel ratio %.2f", dpr);
         QVERIFY(dpr > 1);
@@ -119,12 +117,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication app(argc, argv);
-    app.Initialize();
-    HiDpiTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADDER_TEST_MAIN(HiDpiTest)
 
 #include "HiDpiTest.moc"

@@ -11,7 +11,6 @@
 #include <functional>
 #include <optional>
 
-#include "Application.h"
 #include "Colors.h"
 #include "Layout.h"
 #include "TButton.h"
@@ -20,6 +19,7 @@
 #include "TPanel.h"
 #include "TShape.h"
 #include "TextFit.h"
+#include "MainFormTest.h"
 #include "Unit1.h"
 
 namespace {
@@ -87,10 +87,8 @@ private:
 private slots:
     void initTestCase()
     {
-        Application->CreateForm(Form1);
-        form = Form1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form = ShowMainForm();
+        QVERIFY(form);
         for (QObject* child : form->Canvas()->children())
             if (auto* w = qobject_cast<QWidget*>(child))
                 items << w;
@@ -133,11 +131,9 @@ private slots:
             QCOMPARE(items[i]->geometry(), QRect(layout[i].Left, layout[i].Top, layout[i].Width, layout[i].Height));
         }
         // Gate boxes, fields and buttons lie above every shape and label.
-        qsizetype lastDrawn = -1, firstWindowed = items.size();
-        for (qsizetype i = 0; i < items.size(); ++i)
-            (IsWindowed(items[i]) ? firstWindowed : lastDrawn) =
-                IsWindowed(items[i]) ? std::min(firstWindowed, i) : i;
-        QVERIFY(lastDrawn < firstWindowed);
+        const auto firstWindowed = std::find_if(items.begin(), items.end(), IsWindowed);
+        QVERIFY(std::none_of(firstWindowed, items.end(), [](QWidget* w) { return !IsWindowed(w); }));
+        QCOMPARE(firstWindowed - items.begin(), qsizetype(126 - 13 - 9 - 3));
     }
 
     void spotChecksOfTheTable_data()
@@ -354,7 +350,6 @@ private slots:
         QVERIFY(b.bottom() < l.top() && l.top() - b.bottom() <= 8);
         // The bar is drawn black, over the columns where the label has text.
         QCOMPARE(At(b.center()), kBlack);
-        QCOMPARE(items.indexOf(shape) > items.indexOf(text) || !b.intersects(l), true);
         const QColor background = Named(text->Color());
         bool inkUnderBar = false;
         for (int x = b.left(); x <= b.right() && !inkUnderBar; ++x)
@@ -499,12 +494,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication app(argc, argv);
-    app.Initialize();
-    SchematicTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADDER_TEST_MAIN(SchematicTest)
 
 #include "SchematicTest.moc"

@@ -7,10 +7,10 @@
 
 #include <unistd.h>
 
-#include "Application.h"
 #include "BoxWatcher.h"
 #include "TButton.h"
 #include "TEdit.h"
+#include "MainFormTest.h"
 #include "Unit1.h"
 
 namespace {
@@ -61,10 +61,8 @@ private:
 private slots:
     void initTestCase()
     {
-        Application->CreateForm(Form1);
-        form = Form1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
+        form = ShowMainForm(true);
+        QVERIFY(form);
     }
 
     void thousandFailuresThenASuccess()
@@ -131,12 +129,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    TApplication app(argc, argv);
-    app.Initialize();
-    SoakTest test;
-    return QTest::qExec(&test, argc, argv);
-}
+ADDER_TEST_MAIN(SoakTest)
 
 #include "SoakTest.moc"
