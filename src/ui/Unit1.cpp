@@ -97,7 +97,9 @@ QWidget* TForm1::CreateItem(const TLayoutRow& row)
         this->*row.EditField = edit;
         // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)".
         QString name = QString::fromLatin1(row.Signal);
-        if (const auto* caption = canvas_->findChild<TLabel*>(QString::fromLatin1(row.CaptionLabel)))
+        const TLabel* caption =
+            row.CaptionLabel ? canvas_->findChild<TLabel*>(QString::fromLatin1(row.CaptionLabel)) : nullptr;
+        if (caption)
             name += QStringLiteral(", ") + caption->DisplayText();
         edit->setAccessibleName(name);
         return edit;
