@@ -1,6 +1,8 @@
 #include "TLabel.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
+#include <QTextOption>
 
 #include "AccelText.h"
 
@@ -31,6 +33,10 @@ QStaticText TLabel::Laid(const QString& text) const
 {
     QStaticText laid(text);
     laid.setTextFormat(Qt::PlainText);
+    // Tab stops every eight widths of "x", as the measuring in TextFits() places them.
+    QTextOption option;
+    option.setTabStopDistance(8 * QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')));
+    laid.setTextOption(option);
     laid.setTextWidth(wordWrap_ ? fit_.LayoutWidth : -1); // -1: one line, however long
     laid.setPerformanceHint(QStaticText::AggressiveCaching);
     return laid;

@@ -411,6 +411,25 @@ private slots:
         }
     }
 
+    // No caption of the window holds a tab, but a label expands one as its fitting measured it.
+    void tabsExpandAsMeasured()
+    {
+        TLabel label(QStringLiteral("X1\tY1"), TColorName::BtnFace, false, nullptr);
+        label.setFont(form->Canvas()->findChild<TLabel*>(QStringLiteral("Label17"))->font());
+        const QFontMetrics metrics(label.font());
+        const QRect measured = metrics.boundingRect(QRect(0, 0, 1000, 100), label.TextFlags(), label.DisplayText());
+        label.resize(measured.width() + 1, 16);
+        QCOMPARE(label.Fit().Scale, 1.0);
+        QImage sheet(200, 30, QImage::Format_RGB32);
+        sheet.fill(Qt::white);
+        QPainter painter(&sheet);
+        label.PaintText(painter, label.DisplayText());
+        painter.end();
+        const QRect ink = InkBounds(sheet, Qt::white);
+        QVERIFY(ink.right() <= measured.right());
+        QVERIFY(ink.right() >= 8 * metrics.horizontalAdvance(QLatin1Char('x'))); // the tab is a wide gap
+    }
+
     void wrappedLabelsBreakWithinTheirWidth()
     {
         for (TLabel* label : All<TLabel>()) {
