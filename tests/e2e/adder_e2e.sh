@@ -39,7 +39,7 @@ start_adder() {
 }
 
 # Clicks at a point of the client area.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.1; }
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
 # Clicks into a field, replaces its text by typing.
 type_into() {
     click_at "$1" "$2"
