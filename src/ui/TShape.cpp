@@ -19,12 +19,19 @@ void TShape::paintEvent(QPaintEvent*)
     const QColor fill = ColorOf(brush_, palette());
 
     if (shape_ == TShapeType::stRectangle) {
-        // Filled, then the outermost pixels in black: four one-pixel strips, which scale with the
-        // device-pixel ratio like everything else. A black rectangle (a wire) is one fill.
+        // The interior in its colour and the outermost pixels in black, as four one-pixel strips
+        // that scale with the device-pixel ratio like everything else. Each pixel is filled once;
+        // a black rectangle (a wire) is a single fill.
         const QRect all = rect();
-        painter.fillRect(all, black);
-        if (fill != black && all.width() > 2 && all.height() > 2)
-            painter.fillRect(all.adjusted(1, 1, -1, -1), fill);
+        if (fill == black || all.width() <= 2 || all.height() <= 2) {
+            painter.fillRect(all, black);
+            return;
+        }
+        painter.fillRect(all.adjusted(1, 1, -1, -1), fill);
+        painter.fillRect(QRect(0, 0, all.width(), 1), black);
+        painter.fillRect(QRect(0, all.height() - 1, all.width(), 1), black);
+        painter.fillRect(QRect(0, 1, 1, all.height() - 2), black);
+        painter.fillRect(QRect(all.width() - 1, 1, 1, all.height() - 2), black);
         return;
     }
     QPen outline(black);
