@@ -20,12 +20,6 @@
 #include "MainFormTest.h"
 #include "Unit1.h"
 
-namespace {
-
-QString Invalid(const QString& text) { return u'\'' + text + QStringLiteral("' is not a valid integer value."); }
-
-} // namespace
-
 class FormTest : public QObject {
     Q_OBJECT
 

@@ -15,6 +15,12 @@ inline TForm1* ShowMainForm(bool active = false)
     return ready ? Form1 : nullptr;
 }
 
+// What the error box says for a text that is not an integer.
+inline QString Invalid(const QString& text)
+{
+    return u'\'' + text + QStringLiteral("' is not a valid integer value.");
+}
+
 // The main() of a Qt Test suite that runs under the application object, as the program does.
 #define ADDER_TEST_MAIN(TestClass)                                                                 \
     int main(int argc, char** argv)                                                                \

@@ -25,8 +25,6 @@ long ResidentKiB()
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
 }
 
-QString Invalid(const QString& text) { return u'\'' + text + QStringLiteral("' is not a valid integer value."); }
-
 } // namespace
 
 class SoakTest : public QObject {
