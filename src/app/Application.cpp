@@ -1,21 +1,17 @@
-#include "Application.h"
+#include "app/Application.h"
 
-#include <QIcon>
 #include <QPointer>
 
-#include <cstdio>
-
-#include "ConvertError.h"
-#include "ErrorBox.h"
-#include "Fonts.h"
-#include "Guard.h"
-#include "Title.h"
+#include "app/ErrorBox.h"
+#include "app/Fonts.h"
+#include "app/Guard.h"
+#include "app/Icon.h"
+#include "app/Title.h"
+#include "model/ConvertError.h"
 
 TApplication* Application = nullptr;
 
-namespace {
-
-QString MessageOf(std::exception_ptr error)
+QString TApplication::MessageOf(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
@@ -29,21 +25,6 @@ QString MessageOf(std::exception_ptr error)
     }
 }
 
-} // namespace
-
-void HandleEscapedException(std::exception_ptr error) noexcept
-{
-    try {
-        if (Application) {
-            Application->HandleException(error);
-            return;
-        }
-        std::fprintf(stderr, "%s\n", MessageOf(error).toLocal8Bit().constData());
-    } catch (...) {
-        std::fputs("an exception escaped the error display\n", stderr);
-    }
-}
-
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
     Application = this;
@@ -51,7 +32,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The name, not the display name: on X11 a display name is appended to every window title.
     setApplicationName(title_);
     InstallFontSubstitutes();
-    setWindowIcon(QIcon(QStringLiteral(":/MAINICON")));
+    setWindowIcon(ApplicationIcon());
 }
 
 TApplication::~TApplication()

@@ -36,12 +36,15 @@ public:
     int Run();
 
     const QString& Title() const { return title_; }
-    QWidget* MainForm() const { return mainForm_; }
 
     // Shows the message of an escaped exception in the error box, then returns. Mouse capture is
     // released first, and the focus goes back afterwards to the control that had it.
     void HandleException(std::exception_ptr error);
     void ShowException(const QString& message);
+
+    // The text that the error box shows for an escaped exception: an EConvertError's whole message,
+    // another exception's what(), or "Unknown exception".
+    static QString MessageOf(std::exception_ptr error);
 
     // A backstop for exceptions thrown by event handlers that no Guarded() slot wraps.
     bool notify(QObject* receiver, QEvent* event) override;

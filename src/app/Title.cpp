@@ -1,4 +1,4 @@
-#include "Title.h"
+#include "app/Title.h"
 
 QString ApplicationTitle(const QString& programFile)
 {

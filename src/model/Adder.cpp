@@ -1,6 +1,6 @@
-#include "Adder.h"
+#include "model/Adder.h"
 
-#include "TextToInteger.h"
+#include "model/TextToInteger.h"
 
 TAdderResult EvaluateAdder(const TAdderDigits& digits) noexcept
 {

@@ -1,4 +1,6 @@
-#include "ConvertError.h"
+#include "model/ConvertError.h"
+
+#include <utility>
 
 namespace {
 
@@ -15,7 +17,6 @@ std::string InvalidIntegerMessage(std::string_view text)
 
 } // namespace
 
-EConvertError::EConvertError(std::string_view text)
-    : std::runtime_error(InvalidIntegerMessage(text)), message_(InvalidIntegerMessage(text))
-{
-}
+EConvertError::EConvertError(std::string_view text) : EConvertError(InvalidIntegerMessage(text), 0) {}
+
+EConvertError::EConvertError(std::string message, int) : std::runtime_error(message), message_(std::move(message)) {}

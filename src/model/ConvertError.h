@@ -14,5 +14,6 @@ public:
     const std::string& Message() const noexcept { return message_; }
 
 private:
+    EConvertError(std::string message, int); // takes the message as built
     std::string message_;
 };

@@ -1,4 +1,4 @@
-#include "TextToInteger.h"
+#include "model/TextToInteger.h"
 
 namespace {
 

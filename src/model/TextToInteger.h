@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ConvertError.h"
+#include "model/ConvertError.h"
 
 // Converts a whole text to a 32-bit signed integer, or throws EConvertError naming the text.
 //

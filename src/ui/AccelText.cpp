@@ -1,4 +1,4 @@
-#include "AccelText.h"
+#include "ui/AccelText.h"
 
 QString DecodeAccelText(const QString& caption)
 {

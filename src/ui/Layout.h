@@ -2,13 +2,13 @@
 
 #include <span>
 
-#include "Colors.h"
+#include "ui/Colors.h"
 
-class TButton;
-class TEdit;
-class TForm1;
+// The window's fixed layout, as data: where each item lies in the client area (pixels at 96 ppi),
+// how it looks, and for the controls what they carry or do. Each table's rows are in painting order;
+// the three control tables are also in tab order. Nothing here knows the window class that reads it.
 
-// The window's frame, as fixed data.
+// The window's frame.
 inline constexpr const char* kFormCaption = "Модель полного одноразрядного сумматора";
 inline constexpr int kFormLeft = 184; // top-left of the frame on the screen, before the first show
 inline constexpr int kFormTop = 29;
@@ -16,36 +16,56 @@ inline constexpr int kFormTop = 29;
 inline constexpr int kClientWidth = 1160;
 inline constexpr int kClientHeight = 708;
 inline constexpr int kWindowFontPx = 11;
+inline constexpr int kGateFontPx = 21;
+inline constexpr int kFieldFontPx = 21;
+inline constexpr int kButtonFontPx = 17;
 // The label whose text tells how to use the window; it is also the window's accessible description.
 inline constexpr const char* kInstructionLabel = "Label13";
 
-enum class TItemKind {
-    Rectangle, // TShape, stRectangle
-    Circle,    // TShape, stCircle
-    Label,     // TLabel
-    Panel,     // TPanel: a gate box
-    Edit,      // TEdit: a digit field
-    Button,    // TButton
-};
+enum class TDrawnKind { Rectangle, Circle, Label };
 
-// One item of the window: where it lies in the client area, how it looks, and for the controls,
-// which member of TForm1 holds it and which handler its click runs.
-struct TLayoutRow {
+// One item of the drawing. Shapes (rectangles, circles) fill with Color and draw no text; labels fill
+// their bounds with Color and draw Text in a FontPx-high font, on one line or word-wrapped.
+struct TDrawnRow {
     const char* Name;
-    TItemKind Kind;
+    TDrawnKind Kind;
     int Left, Top, Width, Height;
     TColorName Color;
-    int FontPx = 0; // character height; 0 for shapes, which draw no text
+    int FontPx = 0;
     bool WordWrap = false;
     const char* Text = "";
-    int TabOrder = -1; // -1: not in the tab order
-    TEdit* TForm1::*EditField = nullptr;
-    TButton* TForm1::*ButtonField = nullptr;
-    void (TForm1::*OnClick)() = nullptr;
-    const char* Signal = nullptr;       // a field's signal, e.g. "X1"
-    const char* CaptionLabel = nullptr; // the label that captions a field
 };
 
-// Every item of the window, in painting order: each is drawn over those before it. The controls
-// that are windows of their own (gate boxes, fields, buttons) come after every shape and label.
-std::span<const TLayoutRow> FormLayout();
+// A gate box: Caption is "И", "ИЛИ" or "НЕ", drawn in a kGateFontPx font on Color.
+struct TGateRow {
+    const char* Name;
+    int Left, Top, Width, Height;
+    TColorName Color;
+    const char* Caption;
+};
+
+// A digit field: the signal it carries ("X1") and the drawn label that captions it.
+struct TFieldRow {
+    const char* Name;
+    int Left, Top, Width, Height;
+    const char* Signal;
+    const char* CaptionLabel;
+};
+
+// What a command button does when clicked.
+enum class TCommand { Compute, Clear, Close };
+
+struct TButtonRow {
+    const char* Name;
+    int Left, Top, Width, Height;
+    const char* Caption;
+    TCommand Command;
+};
+
+// The drawing: frame, headings and instructions, the two blocks with their wires, junction dots,
+// negation bars and formula labels, and the captions of the fields. All of it lies below the
+// controls, which are windows of their own: first the gate boxes, then the fields, then the buttons.
+std::span<const TDrawnRow> DrawingLayout();
+std::span<const TGateRow> GateLayout();
+std::span<const TFieldRow> FieldLayout();
+std::span<const TButtonRow> ButtonLayout();

@@ -1,4 +1,4 @@
-#include "TButton.h"
+#include "ui/TButton.h"
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {

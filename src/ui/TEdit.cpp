@@ -1,4 +1,4 @@
-#include "TEdit.h"
+#include "ui/TEdit.h"
 
 #include <limits>
 

@@ -1,61 +1,44 @@
-#include "TLabel.h"
+#include "ui/TLabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextOption>
 
-#include "AccelText.h"
+#include "ui/AccelText.h"
 
-TLabel::TLabel(const QString& caption, TColorName color, bool wordWrap, QWidget* parent)
-    : QWidget(parent), caption_(caption), displayText_(DecodeAccelText(caption)), color_(color), wordWrap_(wordWrap)
+TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const QFont& font, bool wordWrap,
+               const QString& caption, QObject* parent)
+    : TGraphicControl(name, bounds, parent), displayText_(DecodeAccelText(caption)), color_(color), font_(font),
+      wordWrap_(wordWrap)
 {
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(displayText_);
 }
 
-int TLabel::TextFlags() const { return LabelTextFlags(wordWrap_); }
-
-const TTextFit& TLabel::Fit() const
+const QStaticText& TLabel::Laid() const
 {
-    // Found when first needed, and again only if the font or the size has changed since: the window
-    // sets both before it is shown.
-    if (fittedFont_ != font() || fittedSize_ != size()) {
-        fittedFont_ = font();
-        fittedSize_ = size();
-        fit_ = FitText(font(), displayText_, size(), TextFlags());
-        laidText_ = Laid(displayText_);
-    }
-    return fit_;
-}
-
-QStaticText TLabel::Laid(const QString& text) const
-{
-    QStaticText laid(text);
-    laid.setTextFormat(Qt::PlainText);
+    if (laid_)
+        return laidText_;
+    laid_ = true;
+    const int flags = LabelTextFlags(wordWrap_);
+    fit_ = FitText(font_, displayText_, BoundsRect().size(), flags);
+    laidText_.setText(displayText_);
+    laidText_.setTextFormat(Qt::PlainText);
     // Tab stops every eight widths of "x", as the measuring in TextFits() places them.
     QTextOption option;
-    option.setTabStopDistance(8 * QFontMetricsF(font()).horizontalAdvance(QLatin1Char('x')));
-    laid.setTextOption(option);
-    laid.setTextWidth(wordWrap_ ? fit_.LayoutWidth : -1); // -1: one line, however long
-    laid.setPerformanceHint(QStaticText::AggressiveCaching);
-    return laid;
+    option.setTabStopDistance(8 * QFontMetricsF(font_).horizontalAdvance(QLatin1Char('x')));
+    laidText_.setTextOption(option);
+    laidText_.setTextWidth(wordWrap_ ? fit_.LayoutWidth : -1); // -1: one line, however long
+    laidText_.setPerformanceHint(QStaticText::AggressiveCaching);
+    return laidText_;
 }
 
-void TLabel::PaintText(QPainter& painter, const QString& text) const
+void TLabel::Paint(QPainter& painter, const QPalette& palette) const
 {
-    const TTextFit& fit = Fit();
+    const QStaticText& laid = Laid();
+    painter.fillRect(QRect(QPoint(0, 0), BoundsRect().size()), ColorOf(color_, palette));
     painter.save();
-    painter.setFont(font());
-    painter.setPen(ColorOf(TColorName::WindowText, palette()));
-    painter.scale(fit.Scale, 1);
-    painter.drawStaticText(0, 0, text == displayText_ ? laidText_ : Laid(text));
+    painter.setFont(font_);
+    painter.setPen(ColorOf(TColorName::WindowText, palette));
+    painter.scale(fit_.Scale, 1);
+    painter.drawStaticText(0, 0, laid);
     painter.restore();
-}
-
-void TLabel::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    painter.fillRect(rect(), ColorOf(color_, palette()));
-    PaintText(painter, displayText_);
 }

@@ -1,25 +1,16 @@
-#include "TPanel.h"
+#include "ui/TPanel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "AccelText.h"
+#include "ui/AccelText.h"
 
-TPanel::TPanel(const QString& caption, TColorName color, int tabOrder, QWidget* parent)
-    : QWidget(parent), caption_(caption), displayText_(DecodeAccelText(caption)), color_(color), tabOrder_(tabOrder)
+TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
+    : QWidget(parent), displayText_(DecodeAccelText(caption)), color_(color)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(displayText_);
-}
-
-QRect TPanel::CaptionRect() const
-{
-    const QRect inner = rect().adjusted(1, 1, -1, -1);
-    // The extent of "W" that a text measure reports is a full line: ascent plus descent.
-    const int lineHeight = QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("W")).height();
-    const int top = (inner.top() + inner.bottom() + 1 - lineHeight) / 2;
-    return QRect(inner.left(), top, inner.width(), lineHeight);
 }
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -30,11 +21,17 @@ void TPanel::paintEvent(QPaintEvent*)
 
     const QColor light = ColorOf(TColorName::BtnHighlight, palette());
     const QColor dark = ColorOf(TColorName::BtnShadow, palette());
-    painter.fillRect(QRect(0, 0, all.width(), 1), light);                 // top
-    painter.fillRect(QRect(0, 0, 1, all.height()), light);                // left
-    painter.fillRect(QRect(0, all.height() - 1, all.width(), 1), dark);   // bottom
-    painter.fillRect(QRect(all.width() - 1, 0, 1, all.height()), dark);   // right
+    painter.fillRect(QRect(0, 0, all.width(), 1), light);               // top
+    painter.fillRect(QRect(0, 0, 1, all.height()), light);              // left
+    painter.fillRect(QRect(0, all.height() - 1, all.width(), 1), dark); // bottom
+    painter.fillRect(QRect(all.width() - 1, 0, 1, all.height()), dark); // right
 
+    // The caption's line is as high as the extent of "W", which a text measure reports as a full
+    // line (ascent plus descent), centred in the interior.
+    const QRect inner = all.adjusted(1, 1, -1, -1);
+    const int lineHeight = QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("W")).height();
+    const int top = (inner.top() + inner.bottom() + 1 - lineHeight) / 2;
     painter.setPen(ColorOf(TColorName::WindowText, palette()));
-    painter.drawText(CaptionRect(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, displayText_);
+    painter.drawText(QRect(inner.left(), top, inner.width(), lineHeight),
+                     Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, displayText_);
 }

@@ -1,24 +1,19 @@
 #pragma once
 
-#include <QWidget>
-
-#include "Colors.h"
+#include "ui/Colors.h"
+#include "ui/TGraphicControl.h"
 
 // A filled figure of the drawing: a rectangle, or the largest circle centred in its bounds. Filled
-// with its colour and outlined by a solid black line one pixel wide on its outermost pixels.
-class TShape : public QWidget {
+// with its brush colour and outlined by a solid black line one pixel wide on its outermost pixels.
+class TShape : public TGraphicControl {
     Q_OBJECT
 
 public:
     enum class TShapeType { stRectangle, stCircle };
 
-    TShape(TShapeType shape, TColorName brush, QWidget* parent);
+    TShape(const QString& name, const QRect& bounds, TShapeType shape, TColorName brush, QObject* parent);
 
-    TShapeType Shape() const { return shape_; }
-    TColorName Brush() const { return brush_; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
+    void Paint(QPainter& painter, const QPalette& palette) const override;
 
 private:
     TShapeType shape_;

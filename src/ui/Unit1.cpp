@@ -1,27 +1,72 @@
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
-#include <vector>
 
-#include "Accessibility.h"
-#include "Adder.h"
-#include "Colors.h"
-#include "Fonts.h"
-#include "Guard.h"
-#include "Layout.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TShape.h"
+#include "app/Fonts.h"
+#include "app/Guard.h"
+#include "model/Adder.h"
+#include "ui/Accessibility.h"
+#include "ui/Colors.h"
+#include "ui/Layout.h"
+#include "ui/TButton.h"
+#include "ui/TDrawing.h"
+#include "ui/TEdit.h"
+#include "ui/TLabel.h"
+#include "ui/TPanel.h"
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+// Which member holds the control of each field and button row.
+const std::array<std::pair<const char*, TEdit* TForm1::*>, 9> kFieldMembers{{
+    {"Edit1", &TForm1::Edit1}, {"Edit2", &TForm1::Edit2}, {"Edit3", &TForm1::Edit3},
+    {"Edit4", &TForm1::Edit4}, {"Edit5", &TForm1::Edit5}, {"Edit6", &TForm1::Edit6},
+    {"Edit7", &TForm1::Edit7}, {"Edit8", &TForm1::Edit8}, {"Edit9", &TForm1::Edit9},
+}};
+const std::array<std::pair<const char*, TButton* TForm1::*>, 3> kButtonMembers{{
+    {"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2}, {"Button3", &TForm1::Button3},
+}};
+
+template <class Member, std::size_t N>
+Member MemberFor(const std::array<std::pair<const char*, Member>, N>& members, const char* name)
+{
+    for (const auto& [memberName, member] : members)
+        if (std::strcmp(memberName, name) == 0)
+            return member;
+    return nullptr;
+}
+
+void (TForm1::*HandlerFor(TCommand command))()
+{
+    switch (command) {
+    case TCommand::Compute:
+        return &TForm1::Button1Click;
+    case TCommand::Clear:
+        return &TForm1::Button2Click;
+    case TCommand::Close:
+        break;
+    }
+    return &TForm1::Button3Click;
+}
+
+// Puts a windowed control at its row's place on the canvas, in its font; returns its bounds.
+template <class Row>
+QRect Place(QWidget* control, const Row& row, int fontPx)
+{
+    control->setObjectName(QString::fromLatin1(row.Name));
+    control->setGeometry(row.Left, row.Top, row.Width, row.Height);
+    control->setFont(WindowFont(fontPx));
+    return control->geometry();
+}
+
+} // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
 {
@@ -48,28 +93,37 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->addWidget(clientArea_);
 
     InstallAccessibleRoles();
-    canvas_ = new QWidget;
+    canvas_ = new TDrawing(DrawingLayout());
     canvas_->setObjectName(QStringLiteral("Canvas"));
-    canvas_->setFocusPolicy(Qt::NoFocus);
-
     QRect extent(0, 0, 0, 0);
-    std::vector<std::pair<int, QWidget*>> tabStops;
-    for (const TLayoutRow& row : FormLayout()) {
-        QWidget* item = CreateItem(row);
-        item->setObjectName(QString::fromLatin1(row.Name));
-        item->setGeometry(row.Left, row.Top, row.Width, row.Height);
-        if (row.FontPx > 0)
-            item->setFont(WindowFont(row.FontPx));
-        extent |= item->geometry();
-        if (item->focusPolicy() != Qt::NoFocus)
-            tabStops.emplace_back(row.TabOrder, item);
-    }
+    for (const TGraphicControl* item : canvas_->Items())
+        extent |= item->BoundsRect();
     if (const auto* instruction = canvas_->findChild<TLabel*>(QString::fromLatin1(kInstructionLabel)))
         setAccessibleDescription(instruction->DisplayText());
-    std::stable_sort(tabStops.begin(), tabStops.end(),
-                     [](const auto& a, const auto& b) { return a.first < b.first; });
-    for (std::size_t i = 1; i < tabStops.size(); ++i)
-        setTabOrder(tabStops[i - 1].second, tabStops[i].second);
+
+    // The windowed controls, above the drawing. Qt's tab order is the order of creation, which is
+    // the order of the rows: the fields, then the buttons. Gate boxes never take the focus.
+    for (const TGateRow& row : GateLayout())
+        extent |= Place(new TPanel(QString::fromUtf8(row.Caption), row.Color, canvas_), row, kGateFontPx);
+    for (const TFieldRow& row : FieldLayout()) {
+        auto* edit = new TEdit(canvas_);
+        extent |= Place(edit, row, kFieldFontPx);
+        if (const auto member = MemberFor(kFieldMembers, row.Name))
+            this->*member = edit;
+        // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)".
+        QString name = QString::fromLatin1(row.Signal);
+        if (const auto* caption = canvas_->findChild<TLabel*>(QString::fromLatin1(row.CaptionLabel)))
+            name += QStringLiteral(", ") + caption->DisplayText();
+        edit->setAccessibleName(name);
+    }
+    for (const TButtonRow& row : ButtonLayout()) {
+        auto* button = new TButton(QString::fromUtf8(row.Caption), canvas_);
+        extent |= Place(button, row, kButtonFontPx);
+        if (const auto member = MemberFor(kButtonMembers, row.Name))
+            this->*member = button;
+        connect(button, &QPushButton::clicked, this,
+                Guarded([this, handler = HandlerFor(row.Command)] { (this->*handler)(); }));
+    }
 
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);
@@ -78,40 +132,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->activate();
     canvas_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
     clientArea_->setWidget(canvas_);
-}
-
-QWidget* TForm1::CreateItem(const TLayoutRow& row)
-{
-    const QString text = QString::fromUtf8(row.Text);
-    switch (row.Kind) {
-    case TItemKind::Rectangle:
-        return new TShape(TShape::TShapeType::stRectangle, row.Color, canvas_);
-    case TItemKind::Circle:
-        return new TShape(TShape::TShapeType::stCircle, row.Color, canvas_);
-    case TItemKind::Label:
-        return new TLabel(text, row.Color, row.WordWrap, canvas_);
-    case TItemKind::Panel:
-        return new TPanel(text, row.Color, row.TabOrder, canvas_);
-    case TItemKind::Edit: {
-        auto* edit = new TEdit(canvas_);
-        this->*row.EditField = edit;
-        // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)".
-        QString name = QString::fromLatin1(row.Signal);
-        const TLabel* caption =
-            row.CaptionLabel ? canvas_->findChild<TLabel*>(QString::fromLatin1(row.CaptionLabel)) : nullptr;
-        if (caption)
-            name += QStringLiteral(", ") + caption->DisplayText();
-        edit->setAccessibleName(name);
-        return edit;
-    }
-    case TItemKind::Button: {
-        auto* button = new TButton(text, canvas_);
-        this->*row.ButtonField = button;
-        connect(button, &QPushButton::clicked, this, Guarded([this, handler = row.OnClick] { (this->*handler)(); }));
-        return button;
-    }
-    }
-    return new QWidget(canvas_);
 }
 
 void TForm1::Button1Click()

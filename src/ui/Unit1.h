@@ -3,12 +3,12 @@
 #include <QWidget>
 
 class QScrollArea;
-struct TLayoutRow;
 class TButton;
+class TDrawing;
 class TEdit;
 
 // The adder's one window: the drawn circuit with its nine digit fields and three command buttons,
-// all built once from FormLayout() before the window is first shown.
+// all built once from the layout tables before the window is first shown.
 //
 // The fields carry X1, Y1, X2, Y2 (inputs, Edit1 to Edit4) and P1, P1, S1, S2, P2 (outputs, Edit5 to
 // Edit9). The only state is their text.
@@ -39,15 +39,9 @@ public:
     // Close: closes the window, which ends the program.
     void Button3Click();
 
-    // The scrolling client area, and the fixed-size canvas inside it that holds every item.
-    QScrollArea* ClientArea() const { return clientArea_; }
-    QWidget* Canvas() const { return canvas_; }
-
 private:
-    QWidget* CreateItem(const TLayoutRow& row);
-
     QScrollArea* clientArea_ = nullptr;
-    QWidget* canvas_ = nullptr;
+    TDrawing* canvas_ = nullptr;
 };
 
 // The main window, once the application has created it.

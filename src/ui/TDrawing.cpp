@@ -1,0 +1,86 @@
+#include "ui/TDrawing.h"
+
+#include <QEvent>
+#include <QPaintEvent>
+#include <QPainter>
+
+#include "app/Fonts.h"
+#include "ui/TLabel.h"
+#include "ui/TShape.h"
+
+namespace {
+
+TGraphicControl* MakeItem(const TDrawnRow& row, QObject* parent)
+{
+    const QString name = QString::fromLatin1(row.Name);
+    const QRect bounds(row.Left, row.Top, row.Width, row.Height);
+    switch (row.Kind) {
+    case TDrawnKind::Rectangle:
+        return new TShape(name, bounds, TShape::TShapeType::stRectangle, row.Color, parent);
+    case TDrawnKind::Circle:
+        return new TShape(name, bounds, TShape::TShapeType::stCircle, row.Color, parent);
+    case TDrawnKind::Label:
+        break;
+    }
+    return new TLabel(name, bounds, row.Color, WindowFont(row.FontPx), row.WordWrap, QString::fromUtf8(row.Text),
+                      parent);
+}
+
+} // namespace
+
+TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers every pixel
+    items_.reserve(rows.size());
+    for (const TDrawnRow& row : rows)
+        items_.push_back(MakeItem(row, this));
+}
+
+const QPixmap& TDrawing::Picture(qreal devicePixelRatio)
+{
+    for (const QPixmap& picture : pictures_)
+        if (picture.devicePixelRatio() == devicePixelRatio)
+            return picture;
+
+    QPixmap picture(size() * devicePixelRatio);
+    picture.setDevicePixelRatio(devicePixelRatio);
+    QPainter painter(&picture);
+    painter.fillRect(rect(), ColorOf(TColorName::BtnFace, palette()));
+    for (const TGraphicControl* item : items_) {
+        const QRect& bounds = item->BoundsRect();
+        painter.save();
+        painter.translate(bounds.topLeft());
+        painter.setClipRect(QRect(QPoint(0, 0), bounds.size()));
+        item->Paint(painter, palette());
+        painter.restore();
+    }
+    painter.end();
+    pictures_.push_back(picture);
+    return pictures_.back();
+}
+
+void TDrawing::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    // The painter's own scale is the device-pixel ratio of what it paints on: the screen, or an
+    // image that the window is rendered into.
+    const qreal ratio = painter.deviceTransform().m11();
+    const QPixmap& picture = Picture(ratio);
+    for (const QRect& exposed : event->region())
+        painter.drawPixmap(exposed, picture, QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
+}
+
+void TDrawing::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange)
+        pictures_.clear();
+    QWidget::changeEvent(event);
+}
+
+void TDrawing::resizeEvent(QResizeEvent* event)
+{
+    pictures_.clear();
+    QWidget::resizeEvent(event);
+}

@@ -1,0 +1,7 @@
+#include "ui/TGraphicControl.h"
+
+TGraphicControl::TGraphicControl(const QString& name, const QRect& bounds, QObject* parent)
+    : QObject(parent), bounds_(bounds)
+{
+    setObjectName(name);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+#include <QRect>
+
+class QPainter;
+class QPalette;
+
+// An item of the drawing with no window of its own: the drawing that owns it paints it, in the
+// order of its table, below every windowed control. It never takes the focus or reacts to input.
+class TGraphicControl : public QObject {
+    Q_OBJECT
+
+public:
+    // bounds: where the item lies in its drawing.
+    TGraphicControl(const QString& name, const QRect& bounds, QObject* parent);
+
+    const QRect& BoundsRect() const { return bounds_; }
+
+    // Paints the item with its top-left at the painter's origin. palette gives the system colours.
+    // Nothing is drawn outside the bounds, so the caller need not clip.
+    virtual void Paint(QPainter& painter, const QPalette& palette) const = 0;
+
+private:
+    QRect bounds_;
+};
