@@ -1,7 +1,7 @@
 // The adder's own start-up (the calls of its main block) with a first-paint probe attached.
-#include "Application.h"
+#include "app/Application.h"
 #include "FirstPaintProbe.h"
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char* argv[])
 {

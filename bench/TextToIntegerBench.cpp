@@ -1,5 +1,5 @@
 // Times TextToInteger against std::from_chars on the same texts, in one run, and prints the ratio.
-#include "TextToInteger.h"
+#include "model/TextToInteger.h"
 
 #include <benchmark/benchmark.h>
 

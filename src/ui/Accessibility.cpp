@@ -43,8 +43,10 @@ public:
 
     QAccessibleInterface* childAt(int x, int y) const override
     {
-        if (QAccessibleInterface* control = QAccessibleWidget::childAt(x, y))
-            return control; // the controls lie above the drawing
+        // The controls lie above the drawing; the last made lies on top.
+        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i)
+            if (QAccessibleInterface* control = QAccessibleWidget::child(i); control && control->rect().contains(x, y))
+                return control;
         const QPoint local = Drawing()->mapFromGlobal(QPoint(x, y));
         const auto& items = Drawing()->Items();
         for (auto item = items.rbegin(); item != items.rend(); ++item)

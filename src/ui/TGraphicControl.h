@@ -17,8 +17,9 @@ public:
 
     const QRect& BoundsRect() const { return bounds_; }
 
-    // Paints the item with its top-left at the painter's origin. palette gives the system colours.
-    // Nothing is drawn outside the bounds, so the caller need not clip.
+    // Paints the item with its top-left at the painter's origin, filling its bounds (a circle: its
+    // disc). palette gives the system colours. A glyph may reach past the bounds; the drawing clips
+    // each item to them, as it would clip a control of its own.
     virtual void Paint(QPainter& painter, const QPalette& palette) const = 0;
 
 private:

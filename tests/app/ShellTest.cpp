@@ -1,8 +1,8 @@
 // The shell's pure rules: the application title and the error box text.
 #include <QTest>
 
-#include "ErrorBox.h"
-#include "Title.h"
+#include "app/ErrorBox.h"
+#include "app/Title.h"
 
 class ShellTest : public QObject {
     Q_OBJECT

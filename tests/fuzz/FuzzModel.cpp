@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "Adder.h"
-#include "TextToInteger.h"
+#include "model/Adder.h"
+#include "model/TextToInteger.h"
 
 namespace {
 

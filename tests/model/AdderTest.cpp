@@ -1,5 +1,5 @@
-#include "Adder.h"
-#include "TextToInteger.h"
+#include "model/Adder.h"
+#include "model/TextToInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +90,9 @@ TEST_P(ComputeAdderTextsFailures, NamesFirstBadText)
 
 INSTANTIATE_TEST_SUITE_P(Inputs, ComputeAdderTextsFailures, ::testing::Values(
     Failure{"first_failure_wins", {"abc", "1", "?", "1"}, "'abc' is not a valid integer value"},
+    Failure{"x1_before_y1", {"a", "b", "c", "d"}, "'a' is not a valid integer value"},
+    Failure{"y1_before_x2", {"1", "b", "c", "d"}, "'b' is not a valid integer value"},
+    Failure{"y1_before_y2", {"1", "b", "0", "d"}, "'b' is not a valid integer value"},
     Failure{"all_empty_names_x1", {"", "", "", ""}, "'' is not a valid integer value"},
     Failure{"y1_after_good_x1", {"1", "1 ", "0", "0"}, "'1 ' is not a valid integer value"},
     Failure{"y2_last", {"1", "1", "1", "1.0"}, "'1.0' is not a valid integer value"},

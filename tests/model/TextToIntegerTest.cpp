@@ -1,4 +1,4 @@
-#include "TextToInteger.h"
+#include "model/TextToInteger.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +88,12 @@ INSTANTIATE_TEST_SUITE_P(Texts, TextToIntegerRejects, ::testing::Values(
     Rejected{"over_max_by_last_digit", "2147483649"},
     Rejected{"overflow_caught_before_multiplication", "21474836470"},
     Rejected{"far_too_long", "99999999999999999999999"},
+    // Texts whose value a 32-bit accumulator would wrap to a small number, were its step limit wider.
+    Rejected{"two_to_the_32", "4294967296"},
+    Rejected{"wraps_to_3_past_two_to_the_32", "4294967299"},
+    Rejected{"wraps_to_3_negative", "-4294967299"},
+    Rejected{"two_to_the_33", "8589934592"},
+    Rejected{"wraps_to_1_past_two_to_the_33", "8589934593"},
     Rejected{"nine_significant_hex_digits", "$100000000"},
     Rejected{"many_zeros_then_nine_hex", "0x000000123456789"},
     Rejected{"dollar_alone", "$"},

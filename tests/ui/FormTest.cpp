@@ -12,13 +12,11 @@
 #include <array>
 
 #include "BoxWatcher.h"
-#include "Fonts.h"
-#include "Layout.h"
-#include "TButton.h"
-#include "TEdit.h"
-#include "Title.h"
 #include "MainFormTest.h"
-#include "Unit1.h"
+#include "app/Fonts.h"
+#include "app/Title.h"
+#include "ui/Layout.h"
+#include "ui/TButton.h"
 
 class FormTest : public QObject {
     Q_OBJECT
@@ -26,23 +24,9 @@ class FormTest : public QObject {
 private:
     TForm1* form = nullptr;
 
-    std::array<TEdit*, 9> Edits() const
-    {
-        return {form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
-                form->Edit6, form->Edit7, form->Edit8, form->Edit9};
-    }
-    void SetInputs(const QStringList& texts)
-    {
-        for (int i = 0; i < 4; ++i)
-            Edits()[i]->setText(texts[i]);
-    }
-    QStringList Texts(int first, int count) const
-    {
-        QStringList texts;
-        for (int i = first; i < first + count; ++i)
-            texts << Edits()[i]->text();
-        return texts;
-    }
+    void SetInputs(const QStringList& texts) const { Fields(form).SetInputs(texts); }
+    QStringList Inputs() const { return Fields(form).Inputs(); }
+    QStringList Outputs() const { return Fields(form).Outputs(); }
     void Click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton); }
 
 private slots:
@@ -109,7 +93,7 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(int, fontPx);
         QFETCH(QString, caption);
-        auto* widget = form->Canvas()->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        auto* widget = CanvasOf(form)->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
         QVERIFY(widget);
         QCOMPARE(widget->geometry(), geometry);
         QCOMPARE(widget->mapTo(form, QPoint(0, 0)), geometry.topLeft()); // relative to the client area
@@ -192,8 +176,8 @@ private slots:
         BoxWatcher boxes;
         Click(form->Button1);
         QCOMPARE(boxes.Boxes().size(), std::size_t{0});
-        QCOMPARE(Texts(4, 5), outputs);
-        QCOMPARE(Texts(0, 4), inputs); // inputs keep exactly what was typed
+        QCOMPARE(Outputs(), outputs);
+        QCOMPARE(Inputs(), inputs); // inputs keep exactly what was typed
     }
 
     void spacePressesFocusedButton()
@@ -204,7 +188,7 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), form->Button1);
         QTest::keyClick(form->Button1, Qt::Key_Space);
-        QCOMPARE(Texts(4, 5), (QStringList{"1", "1", "0", "1", "0"}));
+        QCOMPARE(Outputs(), (QStringList{"1", "1", "0", "1", "0"}));
     }
 
     void enterAndEscapePressNothing_data()
@@ -225,15 +209,15 @@ private slots:
         QFETCH(int, key);
         QFETCH(QString, focused);
         SetInputs({"1", "1", "0", "0"});
-        auto* target = form->Canvas()->findChild<QWidget*>(focused);
+        auto* target = CanvasOf(form)->findChild<QWidget*>(focused);
         target->setFocus(Qt::TabFocusReason);
         BoxWatcher boxes;
         QTest::keyClick(target, Qt::Key(key));
         QTest::qWait(20);
         QVERIFY(boxes.Boxes().empty());
         QVERIFY(form->isVisible());
-        QCOMPARE(Texts(4, 5), QStringList(5, QString()));
-        QCOMPARE(Texts(0, 4), (QStringList{"1", "1", "0", "0"}));
+        QCOMPARE(Outputs(), QStringList(5, QString()));
+        QCOMPARE(Inputs(), (QStringList{"1", "1", "0", "0"}));
     }
 
     void badInputShowsOneErrorBox_data()
@@ -264,8 +248,8 @@ private slots:
         QCOMPARE(box.format, Qt::PlainText);
         QCOMPARE(box.icon, QMessageBox::Critical);
         QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(Texts(0, 4), inputs);
-        QCOMPARE(Texts(4, 5), QStringList(5, QString()));
+        QCOMPARE(Inputs(), inputs);
+        QCOMPARE(Outputs(), QStringList(5, QString()));
     }
 
     void failureKeepsOldResultsAndWindowUsable()
@@ -273,7 +257,7 @@ private slots:
         SetInputs({"1", "1", "0", "0"});
         Click(form->Button1);
         const QStringList results{"1", "1", "0", "1", "0"};
-        QCOMPARE(Texts(4, 5), results);
+        QCOMPARE(Outputs(), results);
 
         form->Edit3->setText(QStringLiteral("x"));
         QString clearedWhileOpen;
@@ -288,14 +272,14 @@ private slots:
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(boxes.Boxes().front().text, Invalid("x"));
         QCOMPARE(clearedWhileOpen, QStringLiteral("1"));
-        QCOMPARE(Texts(4, 5), results);
-        QCOMPARE(Texts(0, 4), (QStringList{"1", "1", "x", "0"}));
+        QCOMPARE(Outputs(), results);
+        QCOMPARE(Inputs(), (QStringList{"1", "1", "x", "0"}));
 
         // Focus is back on the control that had it, and the window works on.
         QTRY_COMPARE(QApplication::focusWidget(), form->Button1);
         form->Edit3->setText(QStringLiteral("1"));
         Click(form->Button1);
-        QCOMPARE(Texts(4, 5), (QStringList{"1", "1", "0", "0", "1"}));
+        QCOMPARE(Outputs(), (QStringList{"1", "1", "0", "0", "1"}));
     }
 
     void focusReturnsToFieldWithoutSelecting()
@@ -314,9 +298,9 @@ private slots:
     {
         SetInputs({"1", "1", "1", "1"});
         Click(form->Button1);
-        QCOMPARE(Texts(4, 5), (QStringList{"1", "1", "0", "1", "1"}));
+        QCOMPARE(Outputs(), (QStringList{"1", "1", "0", "1", "1"}));
         Click(form->Button2);
-        QCOMPARE(Texts(0, 9), QStringList(9, QString()));
+        QCOMPARE(Fields(form).All(), QStringList(9, QString()));
 
         BoxWatcher boxes; // Compute after Clear reports the empty X1
         Click(form->Button1);
@@ -342,10 +326,10 @@ private slots:
         QFETCH(bool, horizontal);
         QFETCH(bool, vertical);
         form->resize(clientSize);
-        QTRY_COMPARE(form->ClientArea()->size(), clientSize);
-        QTRY_COMPARE(form->ClientArea()->horizontalScrollBar()->isVisible(), horizontal);
-        QTRY_COMPARE(form->ClientArea()->verticalScrollBar()->isVisible(), vertical);
-        QCOMPARE(form->Canvas()->mapTo(form, QPoint(0, 0)), QPoint(0, 0)); // kept at the top-left
+        QTRY_COMPARE(ClientAreaOf(form)->size(), clientSize);
+        QTRY_COMPARE(ClientAreaOf(form)->horizontalScrollBar()->isVisible(), horizontal);
+        QTRY_COMPARE(ClientAreaOf(form)->verticalScrollBar()->isVisible(), vertical);
+        QCOMPARE(CanvasOf(form)->mapTo(form, QPoint(0, 0)), QPoint(0, 0)); // kept at the top-left
         QCOMPARE(form->Edit1->mapTo(form, QPoint(0, 0)), QPoint(8, 192));
     }
 
@@ -353,8 +337,8 @@ private slots:
     {
         TForm1 fresh;
         fresh.show(); // no event processed yet: what the first frame would paint
-        QVERIFY(!fresh.ClientArea()->horizontalScrollBar()->isVisible());
-        QVERIFY(!fresh.ClientArea()->verticalScrollBar()->isVisible());
+        QVERIFY(!ClientAreaOf(&fresh)->horizontalScrollBar()->isVisible());
+        QVERIFY(!ClientAreaOf(&fresh)->verticalScrollBar()->isVisible());
     }
 
     void iconIsSet()

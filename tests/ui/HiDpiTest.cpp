@@ -5,11 +5,9 @@
 
 #include <cmath>
 
-#include "Colors.h"
-#include "TButton.h"
-#include "TEdit.h"
 #include "MainFormTest.h"
-#include "Unit1.h"
+#include "ui/Colors.h"
+#include "ui/TButton.h"
 
 class HiDpiTest : public QObject {
     Q_OBJECT
@@ -43,12 +41,12 @@ private slots:
         dpr = form->devicePixelRatioF();
         qInfo("device-pixel ratio %.2f", dpr);
         QVERIFY(dpr > 1);
-        canvas = form->Canvas()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        canvas = CanvasOf(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
     void grabIsScaledBitmapOfDeviceSize()
     {
-        const QSize logical = form->Canvas()->size();
+        const QSize logical = CanvasOf(form)->size();
         QCOMPARE(canvas.width(), qRound(logical.width() * dpr));
         QCOMPARE(canvas.height(), qRound(logical.height() * dpr));
         QCOMPARE(form->Edit1->geometry(), QRect(8, 192, 41, 32)); // the layout itself is unscaled
@@ -101,7 +99,7 @@ private slots:
     void controlsKeepTheirPlacesInProportion()
     {
         QFETCH(QString, name);
-        auto* widget = form->Canvas()->findChild<QWidget*>(name);
+        auto* widget = CanvasOf(form)->findChild<QWidget*>(name);
         const QRectF logical = widget->geometry();
         const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(own.size(), (logical.size() * dpr).toSize());

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <QScrollArea>
+#include <QStringList>
 #include <QTest>
 
-#include "Application.h"
-#include "Unit1.h"
+#include <array>
+
+#include "app/Application.h"
+#include "ui/TDrawing.h"
+#include "ui/TEdit.h"
+#include "ui/Unit1.h"
 
 // Creates the main window as the program does, shows it and waits until it is on screen (and the
 // active window, when active is set). Returns nullptr if it never gets there.
@@ -14,6 +20,41 @@ inline TForm1* ShowMainForm(bool active = false)
     const bool ready = active ? QTest::qWaitForWindowActive(Form1) : QTest::qWaitForWindowExposed(Form1);
     return ready ? Form1 : nullptr;
 }
+
+// The scrolling client area and the drawing inside it, found as a user's tool would: by name.
+inline QScrollArea* ClientAreaOf(const TForm1* form) { return form->findChild<QScrollArea*>(QStringLiteral("ClientArea")); }
+inline TDrawing* CanvasOf(const TForm1* form) { return form->findChild<TDrawing*>(QStringLiteral("Canvas")); }
+
+// The nine digit fields, Edit1 to Edit9, and what they hold.
+class Fields {
+public:
+    explicit Fields(const TForm1* form)
+        : edits_{form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
+                 form->Edit6, form->Edit7, form->Edit8, form->Edit9}
+    {
+    }
+    // Types texts into X1, Y1, X2, Y2 (set directly, as a paste would).
+    void SetInputs(const QStringList& texts) const
+    {
+        for (int i = 0; i < 4; ++i)
+            edits_[std::size_t(i)]->setText(texts.value(i));
+    }
+    QStringList Inputs() const { return Texts(0, 4); }
+    // P1, P1, S1, S2, P2 as the output fields show them.
+    QStringList Outputs() const { return Texts(4, 5); }
+    QStringList All() const { return Texts(0, 9); }
+    TEdit* operator[](int i) const { return edits_[std::size_t(i)]; }
+
+private:
+    QStringList Texts(int first, int count) const
+    {
+        QStringList texts;
+        for (int i = first; i < first + count; ++i)
+            texts << edits_[std::size_t(i)]->text();
+        return texts;
+    }
+    std::array<TEdit*, 9> edits_;
+};
 
 // What the error box says for a text that is not an integer.
 inline QString Invalid(const QString& text)

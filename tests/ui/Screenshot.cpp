@@ -5,8 +5,8 @@
 
 #include <cstdio>
 
-#include "Application.h"
-#include "Unit1.h"
+#include "app/Application.h"
+#include "ui/Unit1.h"
 
 int main(int argc, char** argv)
 {

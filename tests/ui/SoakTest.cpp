@@ -8,10 +8,8 @@
 #include <unistd.h>
 
 #include "BoxWatcher.h"
-#include "TButton.h"
-#include "TEdit.h"
 #include "MainFormTest.h"
-#include "Unit1.h"
+#include "ui/TButton.h"
 
 namespace {
 
@@ -35,17 +33,10 @@ private:
 
     void ComputeGood()
     {
-        form->Edit1->setText(QStringLiteral("1"));
-        form->Edit2->setText(QStringLiteral("0"));
-        form->Edit3->setText(QStringLiteral("1"));
-        form->Edit4->setText(QStringLiteral("1"));
+        Fields(form).SetInputs({"1", "0", "1", "1"});
         QTest::mouseClick(form->Button1, Qt::LeftButton);
     }
-    QStringList Outputs() const
-    {
-        return {form->Edit5->text(), form->Edit6->text(), form->Edit7->text(), form->Edit8->text(),
-                form->Edit9->text()};
-    }
+    QStringList Outputs() const { return Fields(form).Outputs(); }
     // Presses Compute count times with a bad X1, each box dismissed; returns how many boxes showed.
     std::size_t FailingComputes(int count)
     {
