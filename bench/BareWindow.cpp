@@ -1,25 +1,26 @@
-// The baselines: a bare Qt Widgets window of the adder's client size, with the same probe. Started
-// with --text, the window also shows one line of text, so that the fonts are loaded as in any
-// program that draws text.
+// The baseline for start-up: a bare Qt Widgets window of the adder's client size that shows one
+// label, one field and one button, with the same first-paint probe. It loads what any small Qt
+// program loads (the platform, the style, fonts), so the ratio shows what the adder adds.
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QWidget>
-
-#include <cstring>
 
 #include "FirstPaintProbe.h"
 
 int main(int argc, char* argv[])
 {
-    const bool withText = argc > 1 && std::strcmp(argv[1], "--text") == 0;
     QApplication application(argc, argv);
     FirstPaintProbe probe(application);
     QWidget window;
     window.resize(1160, 708);
-    if (withText) {
-        auto* label = new QLabel(QStringLiteral("Модель полного одноразрядного сумматора"), &window);
-        label->setGeometry(8, 8, 400, 20);
-    }
+    auto* label = new QLabel(QStringLiteral("Модель полного одноразрядного сумматора"), &window);
+    label->setGeometry(8, 8, 400, 20);
+    auto* field = new QLineEdit(&window);
+    field->setGeometry(8, 40, 41, 32);
+    auto* button = new QPushButton(QStringLiteral("Вычислить"), &window);
+    button->setGeometry(60, 40, 121, 49);
     window.show();
     return application.exec();
 }

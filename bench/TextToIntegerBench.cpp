@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -88,11 +89,11 @@ void BM_FromChars_Hex(benchmark::State& state)
     state.counters["texts"] = static_cast<double>(kHexSet.size());
 }
 
-BENCHMARK(BM_TextToInteger_Decimal)->Repetitions(20)->MinTime(0.05);
-BENCHMARK(BM_FromChars_Decimal)->Repetitions(20)->MinTime(0.05);
-BENCHMARK(BM_FromCharsCall_Decimal)->Repetitions(20)->MinTime(0.05);
-BENCHMARK(BM_TextToInteger_Hex)->Repetitions(20)->MinTime(0.05);
-BENCHMARK(BM_FromChars_Hex)->Repetitions(20)->MinTime(0.05);
+BENCHMARK(BM_TextToInteger_Decimal);
+BENCHMARK(BM_FromChars_Decimal);
+BENCHMARK(BM_FromCharsCall_Decimal);
+BENCHMARK(BM_TextToInteger_Hex);
+BENCHMARK(BM_FromChars_Hex);
 
 // Shows the usual table and keeps each benchmark's best time per text for the ratio lines. The
 // machine is shared, so the fastest of several repetitions is the figure least bent by other load.
@@ -131,11 +132,13 @@ void PrintRatio(const RatioReporter& r, const char* label, const std::string& ou
 
 int main(int argc, char** argv)
 {
-    // Repetitions of the benchmarks are interleaved, so a burst of load on the machine hits all of
-    // them alike instead of one. A later command-line flag overrides this.
+    // Twenty repetitions of each benchmark, interleaved, so a burst of load on the machine hits all
+    // of them alike instead of one. Flags given on the command line come later and override these.
     std::vector<char*> args(argv, argv + argc);
-    std::string interleave = "--benchmark_enable_random_interleaving=true";
-    args.insert(args.begin() + 1, interleave.data());
+    std::string defaults[] = {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=20",
+                              "--benchmark_min_time=0.05"};
+    for (auto it = std::rbegin(defaults); it != std::rend(defaults); ++it)
+        args.insert(args.begin() + 1, it->data());
     int count = static_cast<int>(args.size());
     args.push_back(nullptr);
     benchmark::Initialize(&count, args.data());

@@ -1,7 +1,11 @@
 #include "ui/TPanel.h"
 
 #include <QFontMetrics>
+#include <QEvent>
 #include <QPainter>
+
+#include <algorithm>
+#include <cmath>
 
 #include "ui/AccelText.h"
 
@@ -16,6 +20,40 @@ TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    // A picture drawn at the origin lands on the same device pixels as direct drawing only where the
+    // box starts on a whole device pixel; elsewhere (a fractional scale, scrolled by an odd step) the
+    // box is drawn directly.
+    const QTransform& device = painter.deviceTransform();
+    const qreal ratio = device.m11();
+    if (device.dx() != std::floor(device.dx()) || device.dy() != std::floor(device.dy())) {
+        PaintBox(painter);
+        return;
+    }
+    auto picture = std::find_if(pictures_.begin(), pictures_.end(),
+                                [ratio](const QPixmap& p) { return p.devicePixelRatio() == ratio; });
+    if (picture == pictures_.end()) {
+        QPixmap drawn(size() * ratio);
+        drawn.setDevicePixelRatio(ratio);
+        drawn.fill(ColorOf(color_, palette())); // opaque, so that text is drawn as on the screen
+        QPainter onPicture(&drawn);
+        PaintBox(onPicture);
+        onPicture.end();
+        pictures_.push_back(drawn);
+        picture = pictures_.end() - 1;
+    }
+    painter.drawPixmap(0, 0, *picture);
+}
+
+void TPanel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
+        event->type() == QEvent::StyleChange)
+        pictures_.clear();
+    QWidget::changeEvent(event);
+}
+
+void TPanel::PaintBox(QPainter& painter) const
+{
     const QRect all = rect();
     painter.fillRect(all, ColorOf(color_, palette()));
 
@@ -31,6 +69,7 @@ void TPanel::paintEvent(QPaintEvent*)
     const QRect inner = all.adjusted(1, 1, -1, -1);
     const int lineHeight = QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("W")).height();
     const int top = (inner.top() + inner.bottom() + 1 - lineHeight) / 2;
+    painter.setFont(font());
     painter.setPen(ColorOf(TColorName::WindowText, palette()));
     painter.drawText(QRect(inner.left(), top, inner.width(), lineHeight),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, displayText_);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include <vector>
 
 #include "ui/Colors.h"
 
@@ -17,8 +20,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void PaintBox(QPainter& painter) const;
+
     QString displayText_;
     TColorName color_;
+    // The box never changes, so it is drawn once per device-pixel ratio and then blitted.
+    std::vector<QPixmap> pictures_;
 };

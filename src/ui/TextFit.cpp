@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QRect>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -32,23 +33,26 @@ TTextFit FitText(const QFont& font, const QString& text, QSize bounds, int flags
     if (width <= 0 || TextFits(font, text, bounds, flags))
         return {1, width};
 
-    // The narrowest layout width at which the text fits: a single line needs its own width, wrapped
-    // text is searched by halves (a wider layout never needs more lines). All measuring is in the
-    // one font, so no other font is ever loaded.
-    int fits = width * kWidestLayout;
+    // Scales come in whole fiftieths, so that the few labels that share one reuse the glyphs
+    // rendered for it: a font keeps only a handful of scaled glyph sets, and a label whose set was
+    // dropped would render its glyphs anew at every repaint. The scale is the largest step k/50 at
+    // which the text fits a layout floor(50 * width / k) wide; a single line measures that width
+    // once, wrapped text is searched by halves over the steps (a wider layout never needs more
+    // lines). All measuring is in the one font, so no other font is ever loaded.
+    const auto layoutFor = [width](int step) { return kScaleSteps * width / step; };
+    int step = kScaleSteps / kWidestLayout; // the narrowest scale, taken when nothing wider fits
     if (flags & Qt::TextSingleLine) {
         const QRect line = QFontMetrics(font).boundingRect(QRect(0, 0, INT_MAX / 2, bounds.height()), flags, text);
-        fits = std::min(fits, line.right() + 1);
+        const int needed = line.right() + 1;
+        step = std::clamp(kScaleSteps * width / needed, step, kScaleSteps);
     } else {
-        int tooNarrow = width;
-        while (fits - tooNarrow > 1) {
-            const int middle = tooNarrow + (fits - tooNarrow) / 2;
-            (TextFits(font, text, QSize(middle, bounds.height()), flags) ? fits : tooNarrow) = middle;
+        int fits = step, tooWide = kScaleSteps; // at step kScaleSteps (no narrowing) it does not fit
+        while (tooWide - fits > 1) {
+            const int middle = fits + (tooWide - fits) / 2;
+            (TextFits(font, text, QSize(layoutFor(middle), bounds.height()), flags) ? fits : tooWide) = middle;
         }
+        step = fits;
     }
-    // Scales come in steps, so that the few labels that share one reuse the glyphs rendered for it:
-    // a font keeps only a handful of scaled glyph sets, and a label whose set was dropped would
-    // render its glyphs anew at every repaint. The step down narrows a text by under 2 % more.
-    const qreal scale = std::floor(kScaleSteps * qreal(width) / fits) / kScaleSteps;
-    return {scale, int(std::floor(width / scale))}; // still at least fits, since scale <= width / fits
+    const qreal scale = qreal(step) / kScaleSteps;
+    return {scale, int(std::floor(width / scale))}; // the layout that was found to fit, give or take rounding
 }

@@ -577,6 +577,9 @@ private slots:
             QVERIFY2(std::abs(ink.left() + ink.width() / 2.0 - w / 2.0) <= 1.5, row.Name);
             const int top = 1 + (h - 2 - line) / 2;
             QVERIFY2(ink.top() >= top && ink.bottom() < top + line, row.Name);
+            // In the box's own 21-px font: its capitals stand as tall as that font's capitals.
+            QVERIFY2(std::abs(ink.height() - metrics.capHeight()) <= 1,
+                     qPrintable(QStringLiteral("%1: ink %2 px, capitals %3 px").arg(row.Name).arg(ink.height()).arg(metrics.capHeight())));
         }
     }
 
