@@ -13,12 +13,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
-#include <iterator>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "BenchMain.h"
 #include "app/Application.h"
 #include "ui/Layout.h"
 #include "ui/TDrawing.h"
@@ -123,35 +122,9 @@ BENCHMARK(BM_DrawingBuild)->RangeMultiplier(2)->Range(1, kMostTiles)->Unit(bench
 BENCHMARK(BM_DrawingFirstPaint)->RangeMultiplier(2)->Range(1, kMostTiles)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawingRepaint)->RangeMultiplier(2)->Range(1, kMostTiles)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's best time (in microseconds) per argument for the summary.
-class SummaryReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> best;
-    std::map<std::string, double> items;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const std::string name = run.benchmark_name();
-            const double us = run.GetAdjustedRealTime(); // in the benchmark's unit, microseconds
-            const auto [it, fresh] = best.emplace(name, us);
-            if (!fresh && us < it->second)
-                it->second = us;
-            if (const auto n = run.counters.find("items"); n != run.counters.end())
-                items[name] = n->second.value;
-        }
-    }
-};
-
-void PrintSummary(const SummaryReporter& r)
+void PrintSummary(const BestRunReporter& r)
 {
-    const auto at = [&](const std::string& name) {
-        const auto it = r.best.find(name);
-        return it == r.best.end() ? 0.0 : it->second;
-    };
+    const auto at = [&](const std::string& name) { return r.Time(name); }; // microseconds
     for (int ratio : {1, 2}) {
         const double adder = at("BM_RepaintAdder/" + std::to_string(ratio));
         const double bare = at("BM_RepaintBare/" + std::to_string(ratio));
@@ -166,10 +139,9 @@ void PrintSummary(const SummaryReporter& r)
         std::printf("%-21s", kind + 3);
         for (int tiles : {1, 2, 4, 8}) {
             const std::string name = std::string(kind) + "/" + std::to_string(tiles);
-            const double us = at(name);
-            const auto n = r.items.find(name);
-            if (us > 0 && n != r.items.end())
-                std::printf("  x%d: %.2fx, %.3f us/item", tiles, us / one, us / n->second);
+            const double us = at(name), items = r.Counter(name, "items");
+            if (us > 0 && items > 0)
+                std::printf("  x%d: %.2fx, %.3f us/item", tiles, us / one, us / items);
         }
         std::printf("\n");
     }
@@ -185,21 +157,13 @@ int main(int argc, char** argv)
     Form1->show();
     QApplication::processEvents();
 
-    // Repetitions interleaved, so a burst of load on the machine hits every benchmark alike. Flags
-    // given on the command line come later and override these.
-    std::vector<char*> args(argv, argv + argc);
-    std::string defaults[] = {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=10",
-                              "--benchmark_min_time=0.05"};
-    for (auto it = std::rbegin(defaults); it != std::rend(defaults); ++it)
-        args.insert(args.begin() + 1, it->data());
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    if (benchmark::ReportUnrecognizedArguments(count, args.data()))
-        return 1;
-    SummaryReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    // Repetitions interleaved, so a burst of load on the machine hits every benchmark alike.
+    BestRunReporter reporter;
+    if (const int code = RunBenchmarks(argc, argv,
+                                       {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=10",
+                                        "--benchmark_min_time=0.05"},
+                                       reporter))
+        return code;
     PrintSummary(reporter);
     return 0;
 }

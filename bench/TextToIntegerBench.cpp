@@ -3,11 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchMain.h"
+
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <iterator>
-#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -95,37 +95,19 @@ BENCHMARK(BM_FromCharsCall_Decimal);
 BENCHMARK(BM_TextToInteger_Hex);
 BENCHMARK(BM_FromChars_Hex);
 
-// Shows the usual table and keeps each benchmark's best time per text for the ratio lines. The
-// machine is shared, so the fastest of several repetitions is the figure least bent by other load.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> nsPerText;
-
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            if (run.run_type != Run::RT_Iteration || run.iterations == 0)
-                continue;
-            const auto texts = run.counters.find("texts");
-            if (texts == run.counters.end() || texts->second.value <= 0)
-                continue;
-            // The default time unit is the nanosecond.
-            const double ns = run.GetAdjustedRealTime() / texts->second.value;
-            const auto [it, fresh] = nsPerText.emplace(run.run_name.function_name, ns);
-            if (!fresh && ns < it->second)
-                it->second = ns;
-        }
-    }
-};
-
-void PrintRatio(const RatioReporter& r, const char* label, const std::string& ours, const std::string& theirs)
+// The best time per text of a benchmark, in nanoseconds (the default unit), or 0.
+double NsPerText(const BestRunReporter& r, const std::string& name)
 {
-    const auto a = r.nsPerText.find(ours), b = r.nsPerText.find(theirs);
-    if (a == r.nsPerText.end() || b == r.nsPerText.end())
+    const double texts = r.Counter(name, "texts");
+    return texts > 0 ? r.Time(name) / texts : 0;
+}
+
+void PrintRatio(const BestRunReporter& r, const char* label, const std::string& ours, const std::string& theirs)
+{
+    const double a = NsPerText(r, ours), b = NsPerText(r, theirs);
+    if (a <= 0 || b <= 0)
         return;
-    std::printf("%-30s TextToInteger %6.2f ns/text, %6.2f ns/text, ratio %.3f\n", label, a->second, b->second,
-                a->second / b->second);
+    std::printf("%-30s TextToInteger %6.2f ns/text, %6.2f ns/text, ratio %.3f\n", label, a, b, a / b);
 }
 
 } // namespace
@@ -133,22 +115,13 @@ void PrintRatio(const RatioReporter& r, const char* label, const std::string& ou
 int main(int argc, char** argv)
 {
     // Twenty repetitions of each benchmark, interleaved, so a burst of load on the machine hits all
-    // of them alike instead of one. Flags given on the command line come later and override these.
-    std::vector<char*> args(argv, argv + argc);
-    std::string defaults[] = {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=20",
-                              "--benchmark_min_time=0.05"};
-    for (auto it = std::rbegin(defaults); it != std::rend(defaults); ++it)
-        args.insert(args.begin() + 1, it->data());
-    int count = static_cast<int>(args.size());
-    args.push_back(nullptr);
-    benchmark::Initialize(&count, args.data());
-    argc = count;
-    argv = args.data();
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    // of them alike instead of one.
+    BestRunReporter reporter;
+    if (const int code = RunBenchmarks(argc, argv,
+                                       {"--benchmark_enable_random_interleaving=true", "--benchmark_repetitions=20",
+                                        "--benchmark_min_time=0.05"},
+                                       reporter))
+        return code;
     PrintRatio(reporter, "decimal mix, from_chars:", "BM_TextToInteger_Decimal", "BM_FromChars_Decimal");
     PrintRatio(reporter, "decimal mix, from_chars call:", "BM_TextToInteger_Decimal", "BM_FromCharsCall_Decimal");
     PrintRatio(reporter, "hex set, from_chars:", "BM_TextToInteger_Hex", "BM_FromChars_Hex");

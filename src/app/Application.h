@@ -35,12 +35,9 @@ public:
     // Shows the main window and processes events until it is closed. Always returns 0.
     int Run();
 
-    const QString& Title() const { return title_; }
-
     // Shows the message of an escaped exception in the error box, then returns. Mouse capture is
     // released first, and the focus goes back afterwards to the control that had it.
     void HandleException(std::exception_ptr error);
-    void ShowException(const QString& message);
 
     // The text that the error box shows for an escaped exception: an EConvertError's whole message,
     // another exception's what(), or "Unknown exception".
@@ -50,6 +47,7 @@ public:
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
+    void ShowException(const QString& message);
     void AdoptForm(std::unique_ptr<QWidget> form);
 
     QString title_;

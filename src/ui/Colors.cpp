@@ -22,8 +22,6 @@ QColor ColorOf(TColorName name, const QPalette& palette)
         return System(palette, QPalette::Dark);
     case TColorName::WindowText:
         return System(palette, QPalette::WindowText);
-    case TColorName::Window:
-        return System(palette, QPalette::Base);
     case TColorName::Black:
         return QColor(0, 0, 0);
     case TColorName::SkyBlue:

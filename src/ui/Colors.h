@@ -10,7 +10,6 @@ enum class TColorName {
     BtnHighlight, // light bevel edge
     BtnShadow,    // dark bevel edge
     WindowText,   // all text
-    Window,       // the background of edit fields
     Black,        // wires, dots, bars, outlines
     SkyBlue,      // half-adder block
     MoneyGreen,   // full-adder block

@@ -90,15 +90,7 @@ private slots:
     // The drawing is read in its painting order, then the gate boxes, the fields and the buttons.
     void readingOrderFollowsTheTables()
     {
-        QStringList expected;
-        for (const auto& row : DrawingLayout())
-            expected << QString::fromLatin1(row.Name);
-        for (const auto& row : GateLayout())
-            expected << QString::fromLatin1(row.Name);
-        for (const auto& row : FieldLayout())
-            expected << QString::fromLatin1(row.Name);
-        for (const auto& row : ButtonLayout())
-            expected << QString::fromLatin1(row.Name);
+        const QStringList expected = NamesOf(DrawingLayout()) + ControlNames();
         QAccessibleInterface* canvas = Canvas();
         QStringList read;
         for (int i = 0; i < canvas->childCount(); ++i) {

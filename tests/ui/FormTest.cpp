@@ -242,7 +242,6 @@ private slots:
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         const SeenBox& box = boxes.Boxes().front();
         QCOMPARE(box.text, text);
-        QCOMPARE(box.title, Application->Title());
         QCOMPARE(box.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
         QVERIFY(box.title != form->windowTitle());
         QCOMPARE(box.format, Qt::PlainText);

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "app/Application.h"
+#include "ui/Layout.h"
 #include "ui/TDrawing.h"
 #include "ui/TEdit.h"
 #include "ui/Unit1.h"
@@ -24,6 +25,18 @@ inline TForm1* ShowMainForm(bool active = false)
 // The scrolling client area and the drawing inside it, found as a user's tool would: by name.
 inline QScrollArea* ClientAreaOf(const TForm1* form) { return form->findChild<QScrollArea*>(QStringLiteral("ClientArea")); }
 inline TDrawing* CanvasOf(const TForm1* form) { return form->findChild<TDrawing*>(QStringLiteral("Canvas")); }
+
+// The names of the rows of each table, in their order.
+template <class Row>
+QStringList NamesOf(std::span<const Row> rows)
+{
+    QStringList names;
+    for (const Row& row : rows)
+        names << QString::fromLatin1(row.Name);
+    return names;
+}
+// The windowed controls, in the order they are made and stacked: gate boxes, fields, buttons.
+inline QStringList ControlNames() { return NamesOf(GateLayout()) + NamesOf(FieldLayout()) + NamesOf(ButtonLayout()); }
 
 // The nine digit fields, Edit1 to Edit9, and what they hold.
 class Fields {

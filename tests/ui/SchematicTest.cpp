@@ -168,16 +168,10 @@ private slots:
             QCOMPARE(items[i]->BoundsRect(), Bounds(rows[i]));
             QCOMPARE(items[i]->parent(), drawing);
         }
-        QStringList controls, expected;
+        QStringList controls;
         for (const QWidget* control : drawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
             controls << control->objectName();
-        for (const auto& row : GateLayout())
-            expected << QString::fromLatin1(row.Name);
-        for (const auto& row : FieldLayout())
-            expected << QString::fromLatin1(row.Name);
-        for (const auto& row : ButtonLayout())
-            expected << QString::fromLatin1(row.Name);
-        QCOMPARE(controls, expected);
+        QCOMPARE(controls, ControlNames());
     }
 
     void anchorsOfTheTables_data()
