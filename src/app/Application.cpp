@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <QLibraryInfo>
 #include <QPointer>
 
 #include "app/ErrorBox.h"
@@ -32,6 +33,8 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
     // The name, not the display name: on X11 a display name is appended to every window title.
     setApplicationName(title_);
     InstallFontSubstitutes();
+    if (platformTexts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&platformTexts_);
     setWindowIcon(ApplicationIcon());
 }
 

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTranslator>
 #include <QWidget>
 
 #include <exception>
@@ -15,7 +16,9 @@ class TApplication : public QApplication {
 
 public:
     // Initialises the platform. The title comes from the program file's name (see ApplicationTitle)
-    // and becomes the application name; the icon MAINICON becomes the application's icon.
+    // and becomes the application name; the icon MAINICON becomes the application's icon. Qt's own
+    // texts (a field's context menu, a box's buttons) are Russian, like the window, whatever the
+    // locale, where Qt's Russian translation is installed; without it they stay as Qt gives them.
     TApplication(int& argc, char** argv);
     ~TApplication() override;
 
@@ -51,6 +54,7 @@ private:
     void AdoptForm(std::unique_ptr<QWidget> form);
 
     QString title_;
+    QTranslator platformTexts_;
     std::vector<std::unique_ptr<QWidget>> forms_;
     QWidget* mainForm_ = nullptr;
 };

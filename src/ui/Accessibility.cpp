@@ -5,81 +5,106 @@
 #include <QAccessibleWidget>
 
 #include <algorithm>
+#include <vector>
 
+#include "ui/TBlockGroup.h"
 #include "ui/TDrawing.h"
 #include "ui/TLabel.h"
 #include "ui/TPanel.h"
-#include "ui/TShape.h"
 
 namespace {
 
-// The drawing: its graphic items first, then the windowed controls that lie above them.
+// Children listed in a given order: the drawing's reading order, or a block's members.
+class OrderedChildren {
+public:
+    static int Count(const std::vector<QObject*>& order) { return int(order.size()); }
+
+    static QAccessibleInterface* Child(const std::vector<QObject*>& order, int index)
+    {
+        if (index < 0 || index >= Count(order))
+            return nullptr;
+        return QAccessible::queryAccessibleInterface(order[std::size_t(index)]);
+    }
+
+    static int IndexOf(const std::vector<QObject*>& order, const QAccessibleInterface* child)
+    {
+        if (!child)
+            return -1;
+        const auto found = std::find(order.begin(), order.end(), child->object());
+        return found == order.end() ? -1 : int(found - order.begin());
+    }
+
+    // The last child whose place holds the point: the controls were made after, and lie above, the
+    // drawn labels.
+    static QAccessibleInterface* At(const std::vector<QObject*>& order, int x, int y)
+    {
+        for (auto object = order.rbegin(); object != order.rend(); ++object)
+            if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(*object);
+                child && child->rect().contains(x, y))
+                return child;
+        return nullptr;
+    }
+};
+
+// The drawing: the texts above the blocks, the blocks, the buttons.
 class DrawingInterface : public QAccessibleWidget {
 public:
     explicit DrawingInterface(TDrawing* drawing) : QAccessibleWidget(drawing, QAccessible::Client) {}
 
-    int childCount() const override { return ItemCount() + QAccessibleWidget::childCount(); }
-
-    QAccessibleInterface* child(int index) const override
-    {
-        if (index < 0)
-            return nullptr;
-        if (index < ItemCount())
-            return QAccessible::queryAccessibleInterface(Drawing()->Items()[std::size_t(index)]);
-        return QAccessibleWidget::child(index - ItemCount());
-    }
-
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        if (!child)
-            return -1;
-        const auto& items = Drawing()->Items();
-        const auto found = std::find(items.begin(), items.end(), child->object());
-        if (found != items.end())
-            return int(found - items.begin());
-        const int control = QAccessibleWidget::indexOfChild(child);
-        return control < 0 ? -1 : ItemCount() + control;
-    }
-
-    QAccessibleInterface* childAt(int x, int y) const override
-    {
-        // The controls lie above the drawing; the last made lies on top.
-        for (int i = QAccessibleWidget::childCount() - 1; i >= 0; --i)
-            if (QAccessibleInterface* control = QAccessibleWidget::child(i); control && control->rect().contains(x, y))
-                return control;
-        const QPoint local = Drawing()->mapFromGlobal(QPoint(x, y));
-        const auto& items = Drawing()->Items();
-        for (auto item = items.rbegin(); item != items.rend(); ++item)
-            if ((*item)->BoundsRect().contains(local))
-                return QAccessible::queryAccessibleInterface(*item);
-        return nullptr;
-    }
+    int childCount() const override { return OrderedChildren::Count(Order()); }
+    QAccessibleInterface* child(int index) const override { return OrderedChildren::Child(Order(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return OrderedChildren::IndexOf(Order(), child); }
+    QAccessibleInterface* childAt(int x, int y) const override { return OrderedChildren::At(Order(), x, y); }
 
 private:
-    TDrawing* Drawing() const { return static_cast<TDrawing*>(widget()); }
-    int ItemCount() const { return int(Drawing()->Items().size()); }
+    const std::vector<QObject*>& Order() const { return static_cast<TDrawing*>(widget())->ReadingOrder(); }
 };
 
-// A shape or label of the drawing, which has no window of its own.
-class GraphicItemInterface : public QAccessibleObject {
+// A block of the circuit: a grouping named by its title, holding its labels, gates and fields.
+class BlockInterface : public QAccessibleWidget {
 public:
-    explicit GraphicItemInterface(TGraphicControl* item) : QAccessibleObject(item) {}
-
-    QAccessible::Role role() const override
-    {
-        return qobject_cast<const TLabel*>(object()) ? QAccessible::StaticText : QAccessible::Graphic;
-    }
+    explicit BlockInterface(TBlockGroup* block) : QAccessibleWidget(block, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        if (const auto* label = qobject_cast<const TLabel*>(object()); label && kind == QAccessible::Name)
-            return label->DisplayText();
-        return {};
+        return kind == QAccessible::Name ? Block()->Title() : QAccessibleWidget::text(kind);
+    }
+    int childCount() const override { return OrderedChildren::Count(Block()->Members()); }
+    QAccessibleInterface* child(int index) const override { return OrderedChildren::Child(Block()->Members(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return OrderedChildren::IndexOf(Block()->Members(), child);
+    }
+    QAccessibleInterface* childAt(int x, int y) const override { return OrderedChildren::At(Block()->Members(), x, y); }
+
+private:
+    TBlockGroup* Block() const { return static_cast<TBlockGroup*>(widget()); }
+};
+
+// A label of the drawing, which has no window of its own. Its name is the text as read aloud; its
+// text interface gives the characters as drawn.
+class LabelInterface : public QAccessibleObject, public QAccessibleTextInterface {
+public:
+    explicit LabelInterface(TLabel* label) : QAccessibleObject(label) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? Label()->SpokenText() : QString();
     }
 
     QAccessible::State state() const override
     {
         QAccessible::State state;
+        state.readOnly = true;
         if (const QWidget* drawing = Drawing(); !drawing || !drawing->isVisible())
             state.invisible = true;
         return state;
@@ -90,18 +115,52 @@ public:
         const QWidget* drawing = Drawing();
         if (!drawing)
             return {};
-        const QRect& bounds = Item()->BoundsRect();
+        const QRect& bounds = Label()->BoundsRect();
         return QRect(drawing->mapToGlobal(bounds.topLeft()), bounds.size());
     }
 
-    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
+    // Inside its block's grouping, where it belongs to one; else on the drawing.
+    QAccessibleInterface* parent() const override
+    {
+        if (const QWidget* drawing = Drawing())
+            for (TBlockGroup* block : drawing->findChildren<TBlockGroup*>(Qt::FindDirectChildrenOnly))
+                if (std::find(block->Members().begin(), block->Members().end(), object()) != block->Members().end())
+                    return QAccessible::queryAccessibleInterface(block);
+        return QAccessible::queryAccessibleInterface(object()->parent());
+    }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
+    // The text interface: static, with no caret and no selection.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString& shown = Label()->DisplayText();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size())
+            return {};
+        return shown.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Label()->DisplayText().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+
 private:
-    const TGraphicControl* Item() const { return static_cast<const TGraphicControl*>(object()); }
+    const TLabel* Label() const { return static_cast<const TLabel*>(object()); }
     const QWidget* Drawing() const { return qobject_cast<const QWidget*>(object()->parent()); }
 };
 
@@ -109,12 +168,13 @@ QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* ob
 {
     if (className == QLatin1String(TDrawing::staticMetaObject.className()))
         return new DrawingInterface(static_cast<TDrawing*>(object));
-    if (className == QLatin1String(TLabel::staticMetaObject.className()) ||
-        className == QLatin1String(TShape::staticMetaObject.className()))
-        return new GraphicItemInterface(static_cast<TGraphicControl*>(object));
+    if (className == QLatin1String(TBlockGroup::staticMetaObject.className()))
+        return new BlockInterface(static_cast<TBlockGroup*>(object));
+    if (className == QLatin1String(TLabel::staticMetaObject.className()))
+        return new LabelInterface(static_cast<TLabel*>(object));
     if (className == QLatin1String(TPanel::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<TPanel*>(object), QAccessible::StaticText);
-    return nullptr;
+    return nullptr; // shapes are decoration, left out of the tree
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
-// Gives the drawing its accessible tree. The drawing's interface lists its graphic items (in
-// painting order) and then its windowed controls; labels and gate boxes are static text whose name
-// is the text they show, shapes are graphics. Fields and buttons keep Qt's own interfaces. Safe to
-// call more than once.
+// Gives the drawing its accessible tree. The drawing lists what a reader meets, in reading order:
+// the texts above the circuit, each block as a grouping named by its title (holding its labels,
+// gate boxes and fields), then the buttons. Labels are static text read as their formulas are
+// meant (operators as words, negations included); gate boxes are static text named by their gate
+// and what it computes. Wires, dots, bars and block backgrounds are decoration and are not in the
+// tree. Fields and buttons keep Qt's own interfaces. Safe to call more than once.
 void InstallAccessibleRoles();

@@ -112,34 +112,34 @@ const auto kDrawing = std::to_array<TDrawnRow>({
     {"Label13", D::Label, 16, 48, 636, 40, C::BtnFace, 17, true, "Для выполнения операции вычисления, введите в поля слева от полусумматора и сумматора цифры разрядов двоичных чисел и нажмите \"Вычислить\"."},
 });
 
-// name, left, top, width, height, colour, caption
+// name, left, top, width, height, colour, caption, the formula labels of its output
 const auto kGates = std::to_array<TGateRow>({
-    {"Panel1", 304, 200, 57, 57, C::SkyBlue, "И"},
-    {"Panel2", 304, 264, 57, 57, C::SkyBlue, "ИЛИ"},
-    {"Panel3", 512, 232, 57, 57, C::SkyBlue, "НЕ"},
-    {"Panel4", 688, 240, 57, 57, C::SkyBlue, "И"},
-    {"Panel5", 288, 360, 57, 57, C::MoneyGreen, "И"},
-    {"Panel6", 288, 424, 57, 57, C::MoneyGreen, "И"},
-    {"Panel7", 288, 488, 57, 57, C::MoneyGreen, "И"},
-    {"Panel8", 288, 552, 57, 57, C::MoneyGreen, "ИЛИ"},
-    {"Panel9", 288, 616, 57, 57, C::MoneyGreen, "И"},
-    {"Panel10", 520, 496, 57, 57, C::MoneyGreen, "НЕ"},
-    {"Panel11", 416, 424, 57, 57, C::MoneyGreen, "ИЛИ"},
-    {"Panel12", 608, 520, 57, 57, C::MoneyGreen, "И"},
-    {"Panel13", 816, 512, 57, 57, C::MoneyGreen, "ИЛИ"},
+    {"Panel1", 304, 200, 57, 57, C::SkyBlue, "И", "Label16"},
+    {"Panel2", 304, 264, 57, 57, C::SkyBlue, "ИЛИ", "Label20"},
+    {"Panel3", 512, 232, 57, 57, C::SkyBlue, "НЕ", "Label18"},
+    {"Panel4", 688, 240, 57, 57, C::SkyBlue, "И", "Label19"},
+    {"Panel5", 288, 360, 57, 57, C::MoneyGreen, "И", "Label28"},
+    {"Panel6", 288, 424, 57, 57, C::MoneyGreen, "И", "Label29"},
+    {"Panel7", 288, 488, 57, 57, C::MoneyGreen, "И", "Label30"},
+    {"Panel8", 288, 552, 57, 57, C::MoneyGreen, "ИЛИ", "Label27"},
+    {"Panel9", 288, 616, 57, 57, C::MoneyGreen, "И", "Label26"},
+    {"Panel10", 520, 496, 57, 57, C::MoneyGreen, "НЕ", "Label25"},
+    {"Panel11", 416, 424, 57, 57, C::MoneyGreen, "ИЛИ", "Label24"},
+    {"Panel12", 608, 520, 57, 57, C::MoneyGreen, "И", "Label31"},
+    {"Panel13", 816, 512, 57, 57, C::MoneyGreen, "ИЛИ", "Label32 Label33 Label34"},
 });
 
-// name, left, top, width, height, signal, caption label
+// name, left, top, width, height, signal, caption label, where it sits (where a signal has two fields)
 const auto kFields = std::to_array<TFieldRow>({
-    {"Edit1", 8, 192, 41, 32, "X1", "Label4"},
-    {"Edit2", 8, 232, 41, 32, "Y1", "Label5"},
-    {"Edit3", 8, 448, 41, 32, "X2", "Label9"},
-    {"Edit4", 8, 496, 41, 32, "Y2", "Label10"},
-    {"Edit5", 960, 296, 41, 32, "P1", "Label7"},
-    {"Edit6", 88, 424, 41, 32, "P1", "Label8"},
-    {"Edit7", 1104, 240, 41, 32, "S1", "Label6"},
-    {"Edit8", 1104, 424, 41, 32, "S2", "Label11"},
-    {"Edit9", 960, 624, 41, 32, "P2", "Label12"},
+    {"Edit1", 8, 192, 41, 32, "X1", "Label4", ""},
+    {"Edit2", 8, 232, 41, 32, "Y1", "Label5", ""},
+    {"Edit3", 8, 448, 41, 32, "X2", "Label9", ""},
+    {"Edit4", 8, 496, 41, 32, "Y2", "Label10", ""},
+    {"Edit5", 960, 296, 41, 32, "P1", "Label7", "на выходе полусумматора"},
+    {"Edit6", 88, 424, 41, 32, "P1", "Label8", "на входе полного одноразрядного сумматора"},
+    {"Edit7", 1104, 240, 41, 32, "S1", "Label6", ""},
+    {"Edit8", 1104, 424, 41, 32, "S2", "Label11", ""},
+    {"Edit9", 960, 624, 41, 32, "P2", "Label12", ""},
 });
 
 // name, left, top, width, height, caption, command
@@ -149,9 +149,16 @@ const auto kButtons = std::to_array<TButtonRow>({
     {"Button3", 1016, 16, 121, 49, "Закрыть", TCommand::Close},
 });
 
+// block shape, title label
+const auto kBlocks = std::to_array<TBlockRow>({
+    {"Shape1", "Label14"},
+    {"Shape22", "Label22"},
+});
+
 } // namespace
 
 std::span<const TDrawnRow> DrawingLayout() { return kDrawing; }
 std::span<const TGateRow> GateLayout() { return kGates; }
 std::span<const TFieldRow> FieldLayout() { return kFields; }
 std::span<const TButtonRow> ButtonLayout() { return kButtons; }
+std::span<const TBlockRow> BlockLayout() { return kBlocks; }

@@ -36,20 +36,24 @@ struct TDrawnRow {
     const char* Text = "";
 };
 
-// A gate box: Caption is "И", "ИЛИ" or "НЕ", drawn in a kGateFontPx font on Color.
+// A gate box: Caption is "И", "ИЛИ" or "НЕ", drawn in a kGateFontPx font on Color. Output names
+// the labels (one, or several separated by spaces) whose formula is what the gate computes.
 struct TGateRow {
     const char* Name;
     int Left, Top, Width, Height;
     TColorName Color;
     const char* Caption;
+    const char* Output;
 };
 
-// A digit field: the signal it carries ("X1") and the drawn label that captions it.
+// A digit field: the signal it carries ("X1") and the drawn label that captions it. Where a signal
+// has two fields, Place tells them apart; otherwise it is empty.
 struct TFieldRow {
     const char* Name;
     int Left, Top, Width, Height;
     const char* Signal;
     const char* CaptionLabel;
+    const char* Place;
 };
 
 // What a command button does when clicked.
@@ -66,6 +70,14 @@ struct TButtonRow {
 // negation bars and formula labels, and the captions of the fields. All of it lies below the
 // controls, which are windows of their own: first the gate boxes, then the fields, then the buttons.
 std::span<const TDrawnRow> DrawingLayout();
+// The two blocks of the circuit: the drawn rectangle and the label that titles it. A block holds
+// every label, gate box and field that lies beside it, level with it (its vertical centre within
+// the block's top and bottom), as a reader takes them in.
+struct TBlockRow {
+    const char* Shape;
+    const char* Title;
+};
+std::span<const TBlockRow> BlockLayout();
 std::span<const TGateRow> GateLayout();
 std::span<const TFieldRow> FieldLayout();
 std::span<const TButtonRow> ButtonLayout();

@@ -2,11 +2,14 @@
 
 #include <QPushButton>
 
-// A command button. It is never a default or cancel button, so Enter and Esc press nothing; Space
-// presses it while it has the focus.
+// A command button. It is never a default or cancel button, so Enter and Esc pressed in a field
+// press nothing. While it has the focus, Space, Return and keypad Enter press it: one click each.
 class TButton : public QPushButton {
     Q_OBJECT
 
 public:
     TButton(const QString& caption, QWidget* parent);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 };

@@ -26,6 +26,10 @@ public:
     // The graphic items, in painting order; each is a child of this widget named by its row.
     const std::vector<TGraphicControl*>& Items() const { return items_; }
 
+    // What a screen reader meets on the drawing, in order: labels, groupings and controls.
+    void SetReadingOrder(std::vector<QObject*> order) { readingOrder_ = std::move(order); }
+    const std::vector<QObject*>& ReadingOrder() const { return readingOrder_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -36,4 +40,5 @@ private:
 
     std::vector<TGraphicControl*> items_;
     std::vector<QPixmap> pictures_; // one per device-pixel ratio painted so far
+    std::vector<QObject*> readingOrder_;
 };

@@ -2,9 +2,11 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include "ui/AccelText.h"
+#include "ui/SpokenText.h"
 
 TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const QFont& font, bool wordWrap,
                const QString& caption, QObject* parent)
@@ -41,4 +43,36 @@ void TLabel::Paint(QPainter& painter, const QPalette& palette) const
     painter.scale(fit_.Scale, 1);
     painter.drawStaticText(0, 0, laid);
     painter.restore();
+}
+
+void TLabel::SetNegationBars(std::vector<std::pair<int, int>> columns) { bars_ = std::move(columns); }
+
+QString TLabel::SpokenText() const
+{
+    if (bars_.empty())
+        return ::SpokenText(displayText_);
+    // Where each character of the first line is drawn, laid out as the label lays it out and
+    // narrowed by its fit, against the bars' columns.
+    Laid();
+    QTextOption option;
+    option.setTabStopDistance(8 * QFontMetricsF(font_).horizontalAdvance(QLatin1Char('x')));
+    option.setWrapMode(wordWrap_ ? QTextOption::WordWrap : QTextOption::NoWrap);
+    QTextLayout layout(displayText_, font_);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    if (line.isValid())
+        line.setLineWidth(wordWrap_ ? fit_.LayoutWidth : 1e6);
+    layout.endLayout();
+    std::vector<bool> negated(std::size_t(displayText_.size()), false);
+    if (line.isValid()) {
+        const int left = BoundsRect().left();
+        for (qsizetype i = line.textStart(); i < line.textStart() + line.textLength(); ++i) {
+            const qreal middle = left + fit_.Scale * (line.cursorToX(int(i)) + line.cursorToX(int(i + 1))) / 2;
+            for (const auto& [from, to] : bars_)
+                if (middle >= from && middle <= to)
+                    negated[std::size_t(i)] = true;
+        }
+    }
+    return ::SpokenText(displayText_, negated);
 }

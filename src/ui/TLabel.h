@@ -4,6 +4,9 @@
 #include <QStaticText>
 #include <QString>
 
+#include <utility>
+#include <vector>
+
 #include "ui/Colors.h"
 #include "ui/TGraphicControl.h"
 #include "ui/TextFit.h"
@@ -24,6 +27,11 @@ public:
     // The text as drawn: the caption with "&&" decoded.
     const QString& DisplayText() const { return displayText_; }
 
+    // The columns (left and right edge, in the drawing) of the negation bars drawn above the label.
+    void SetNegationBars(std::vector<std::pair<int, int>> columns);
+    // The text as read aloud (see SpokenText): operators as words, and "НЕ" before what a bar negates.
+    QString SpokenText() const;
+
     void Paint(QPainter& painter, const QPalette& palette) const override;
 
 private:
@@ -31,6 +39,7 @@ private:
     TColorName color_;
     QFont font_;
     bool wordWrap_;
+    std::vector<std::pair<int, int>> bars_;
     // Found once, on the first paint: the fonts are final by then.
     const QStaticText& Laid() const;
     mutable bool laid_ = false;

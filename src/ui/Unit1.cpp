@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -14,6 +15,8 @@
 #include "ui/Accessibility.h"
 #include "ui/Colors.h"
 #include "ui/Layout.h"
+#include "ui/ReadingOrder.h"
+#include "ui/TBlockGroup.h"
 #include "ui/TButton.h"
 #include "ui/TDrawing.h"
 #include "ui/TEdit.h"
@@ -56,14 +59,28 @@ void (TForm1::*HandlerFor(TCommand command))()
     return &TForm1::Button3Click;
 }
 
-// Puts a windowed control at its row's place on the canvas, in its font; returns its bounds.
+// Puts a windowed control at its row's place on the canvas (its parent lies on the canvas at
+// origin), in its font; returns its place on the canvas.
 template <class Row>
-QRect Place(QWidget* control, const Row& row, int fontPx)
+QRect Place(QWidget* control, const Row& row, int fontPx, QPoint origin)
 {
+    const QRect place(row.Left, row.Top, row.Width, row.Height);
     control->setObjectName(QString::fromLatin1(row.Name));
-    control->setGeometry(row.Left, row.Top, row.Width, row.Height);
+    control->setGeometry(place.translated(-origin));
     control->setFont(WindowFont(fontPx));
-    return control->geometry();
+    return place;
+}
+
+// Where each readable item lies on the canvas, by name, from the tables.
+QRect PlaceOf(const QString& name)
+{
+    const auto find = [&name](auto rows) -> std::optional<QRect> {
+        for (const auto& row : rows)
+            if (name == QLatin1String(row.Name))
+                return QRect(row.Left, row.Top, row.Width, row.Height);
+        return std::nullopt;
+    };
+    return find(DrawingLayout()).value_or(find(GateLayout()).value_or(find(FieldLayout()).value_or(QRect())));
 }
 
 } // namespace
@@ -101,29 +118,81 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     if (const auto* instruction = canvas_->findChild<TLabel*>(QString::fromLatin1(kInstructionLabel)))
         setAccessibleDescription(instruction->DisplayText());
 
+    // Each block of the circuit is a grouping for a reader, over the gate boxes and fields that
+    // belong to it.
+    const TReadingOrder reading = WindowReadingOrder();
+    std::vector<std::pair<TBlockGroup*, const TReadingBlock*>> blocks;
+    for (const TReadingBlock& block : reading.Blocks) {
+        auto* group = new TBlockGroup(canvas_);
+        group->setObjectName(block.Shape + QStringLiteral("Block"));
+        QRect bounds;
+        for (const QString& member : block.Members)
+            bounds |= PlaceOf(member);
+        group->setGeometry(bounds);
+        blocks.emplace_back(group, &block);
+    }
+    const auto parentOf = [&](const char* name) -> QWidget* {
+        for (const auto& [group, block] : blocks)
+            if (block->Members.contains(QString::fromLatin1(name)))
+                return group;
+        return canvas_;
+    };
+    const auto origin = [this](QWidget* parent) { return parent == canvas_ ? QPoint() : parent->pos(); };
+
     // The windowed controls, above the drawing. Qt's tab order is the order of creation, which is
     // the order of the rows: the fields, then the buttons. Gate boxes never take the focus.
-    for (const TGateRow& row : GateLayout())
-        extent |= Place(new TPanel(QString::fromUtf8(row.Caption), row.Color, canvas_), row, kGateFontPx);
+    for (const TGateRow& row : GateLayout()) {
+        QWidget* parent = parentOf(row.Name);
+        auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, parent);
+        extent |= Place(gate, row, kGateFontPx, origin(parent));
+        // Read aloud as its gate and what it computes, e.g. "И: Р1 = Х1 И Y1".
+        QStringList formula;
+        for (const QString& output : QString::fromLatin1(row.Output).split(u' ', Qt::SkipEmptyParts))
+            if (const auto* label = canvas_->findChild<TLabel*>(output))
+                formula << label->SpokenText();
+        gate->setAccessibleName(QString::fromUtf8(row.Caption) + QStringLiteral(": ") + formula.join(u' '));
+    }
     for (const TFieldRow& row : FieldLayout()) {
-        auto* edit = new TEdit(canvas_);
-        extent |= Place(edit, row, kFieldFontPx);
+        QWidget* parent = parentOf(row.Name);
+        auto* edit = new TEdit(parent);
+        extent |= Place(edit, row, kFieldFontPx, origin(parent));
         if (const auto member = MemberFor(kFieldMembers, row.Name))
             this->*member = edit;
-        // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)".
+        // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)",
+        // and where it sits when its signal has two fields.
         QString name = QString::fromLatin1(row.Signal);
         if (const auto* caption = canvas_->findChild<TLabel*>(QString::fromLatin1(row.CaptionLabel)))
             name += QStringLiteral(", ") + caption->DisplayText();
+        if (*row.Place)
+            name += QStringLiteral(", ") + QString::fromUtf8(row.Place);
         edit->setAccessibleName(name);
     }
     for (const TButtonRow& row : ButtonLayout()) {
         auto* button = new TButton(QString::fromUtf8(row.Caption), canvas_);
-        extent |= Place(button, row, kButtonFontPx);
+        extent |= Place(button, row, kButtonFontPx, QPoint());
         if (const auto member = MemberFor(kButtonMembers, row.Name))
             this->*member = button;
         connect(button, &QPushButton::clicked, this,
                 Guarded([this, handler = HandlerFor(row.Command)] { (this->*handler)(); }));
     }
+
+    // What a reader meets, in order: the texts above the blocks, each block with its members, the
+    // buttons.
+    const auto object = [this](const QString& name) { return canvas_->findChild<QObject*>(name); };
+    std::vector<QObject*> order;
+    for (const QString& name : reading.Before)
+        order.push_back(object(name));
+    for (const auto& [group, block] : blocks) {
+        std::vector<QObject*> members;
+        for (const QString& name : block->Members)
+            members.push_back(object(name));
+        const auto* title = canvas_->findChild<TLabel*>(block->Title);
+        group->SetReading(title ? title->SpokenText() : QString(), std::move(members));
+        order.push_back(group);
+    }
+    for (const QString& name : reading.After)
+        order.push_back(object(name));
+    canvas_->SetReadingOrder(std::move(order));
 
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);

@@ -1,9 +1,14 @@
-// What a screen reader is told about the window, read through QAccessible.
+// What a screen reader is told about the window, read through QAccessible: the tree a listener
+// walks, the names of its items, and how the formulas are read.
 #include <QAccessible>
+#include <QSet>
 #include <QTest>
+
+#include <functional>
 
 #include "MainFormTest.h"
 #include "ui/Layout.h"
+#include "ui/SpokenText.h"
 #include "ui/TButton.h"
 
 Q_DECLARE_METATYPE(QAccessible::Role)
@@ -22,15 +27,27 @@ private:
         return face;
     }
     QAccessibleInterface* Canvas() const { return Of(CanvasOf(form)); }
-    // The canvas's child interface for the item of that name, or nullptr.
-    QAccessibleInterface* Child(const QString& name) const
+    static QString NameOf(QAccessibleInterface* face) { return face->object() ? face->object()->objectName() : QString(); }
+
+    // Every interface below root, depth first, as a listener steps through them.
+    static void Walk(QAccessibleInterface* root, const std::function<void(QAccessibleInterface*)>& visit)
     {
-        QAccessibleInterface* canvas = Canvas();
-        for (int i = 0; i < canvas->childCount(); ++i)
-            if (QAccessibleInterface* child = canvas->child(i); child && child->object() &&
-                                                                child->object()->objectName() == name)
-                return child;
-        return nullptr;
+        for (int i = 0; i < root->childCount(); ++i)
+            if (QAccessibleInterface* child = root->child(i)) {
+                visit(child);
+                Walk(child, visit);
+            }
+    }
+    // The interface of the item of that name, found by walking the canvas's tree; nullptr when a
+    // listener cannot reach it.
+    QAccessibleInterface* Reach(const QString& name) const
+    {
+        QAccessibleInterface* found = nullptr;
+        Walk(Canvas(), [&](QAccessibleInterface* face) {
+            if (!found && NameOf(face) == name)
+                found = face;
+        });
+        return found;
     }
 
 private slots:
@@ -54,53 +71,150 @@ private slots:
         row("field Y1", "Edit2", R::EditableText, "Y1, Первый разряд числа Y (Y1)");
         row("field X2", "Edit3", R::EditableText, QString::fromUtf8("X2, Второй разряд числа \xD0\xA5 (\xD0\xA5" "2)"));
         row("field Y2", "Edit4", R::EditableText, "Y2, Второй разряд числа Y (Y2)");
-        row("field P1 leaving the half adder", "Edit5", R::EditableText, "P1, Перенос из первого разряда (P1)");
-        row("field P1 entering the full adder", "Edit6", R::EditableText, "P1, Перенос из первого разряда (P1)");
+        row("field P1 leaving the half adder", "Edit5", R::EditableText,
+            "P1, Перенос из первого разряда (P1), на выходе полусумматора");
+        row("field P1 entering the full adder", "Edit6", R::EditableText,
+            "P1, Перенос из первого разряда (P1), на входе полного одноразрядного сумматора");
         row("field S1", "Edit7", R::EditableText, "S1, Первый разряд суммы (S1)");
         row("field S2", "Edit8", R::EditableText, "S2, Второй разряд суммы (S2)");
         row("field P2", "Edit9", R::EditableText, "P2, Перенос из второго разряда (P2)");
         row("button compute", "Button1", R::Button, "Вычислить");
         row("button clear", "Button2", R::Button, "Очистить");
         row("button close", "Button3", R::Button, "Закрыть");
-        row("carry formula, && shown as &", "Label16", R::StaticText, QString::fromUtf8("\xD0\xA0" "1 = \xD0\xA5" "1 & Y1"));
-        row("S1 formula", "Label19", R::StaticText, "S1 = ( X1 \\/ Y1 ) & ( X1 & Y1 )");
-        row("P2 formula", "Label24", R::StaticText, "P2 = ( X2 & Y2 ) \\/ ( X2 & P1 ) \\/ ( Y2 & P1 )");
-        row("heading", "Label22", R::StaticText, "ПОЛНЫЙ ОДНОРАЗРЯДНЫЙ СУММАТОР");
-        row("AND gate", "Panel1", R::StaticText, "И");
-        row("OR gate", "Panel11", R::StaticText, "ИЛИ");
-        row("NOT gate", "Panel3", R::StaticText, "НЕ");
-        row("wire", "Shape10", R::Graphic, "");
-        row("junction dot", "Shape56", R::Graphic, "");
+        row("carry formula, AND as a word", "Label16", R::StaticText, QString::fromUtf8("\xD0\xA0" "1 = \xD0\xA5" "1 И Y1"));
+        row("S1 formula, its last bracket negated", "Label19", R::StaticText, "S1 = ( X1 ИЛИ Y1 ) И НЕ ( X1 И Y1 )");
+        row("NOT of the carry, under its bar", "Label18", R::StaticText, "НЕ ( Х1 И Y1 )");
+        row("P of the S2 formula negated", "Label33", R::StaticText, "И НЕ P ИЛИ");
+        row("NOT P2", "Label25", R::StaticText, "НЕ P2");
+        row("P2 negated inside a formula", "Label31", R::StaticText, "( X2 ИЛИ Y2 ИЛИ P1 ) И НЕ P2");
+        row("P2 formula", "Label24", R::StaticText, "P2 = ( X2 И Y2 ) ИЛИ ( X2 И P1 ) ИЛИ ( Y2 И P1 )");
+        row("spaced title read as words", "Label15", R::StaticText, "ДВУХРАЗРЯДНЫЙ СУММАТОР");
+        row("AND gate of the carry", "Panel1", R::StaticText, QString::fromUtf8("И: \xD0\xA0" "1 = \xD0\xA5" "1 И Y1"));
+        row("OR gate", "Panel2", R::StaticText, QString::fromUtf8("ИЛИ: \xD0\xA5" "1 ИЛИ Y1"));
+        row("NOT gate", "Panel3", R::StaticText, QString::fromUtf8("НЕ: НЕ ( \xD0\xA5" "1 И Y1 )"));
+        row("last gate, formula over three labels", "Panel13", R::StaticText,
+            "ИЛИ: S = ( X2 ИЛИ Y2 ИЛИ P1 ) И НЕ P ИЛИ ( X2 И Y2 И P1 )");
+        row("half adder", "Shape1Block", R::Grouping, "ПОЛУСУММАТОР");
+        row("full adder", "Shape22Block", R::Grouping, "ПОЛНЫЙ ОДНОРАЗРЯДНЫЙ СУММАТОР");
     }
 
-    // Each item is a child of the canvas, found there by name, with its role and name.
+    // Each item is reached from the canvas with its role and name.
     void items()
     {
         QFETCH(QString, item);
         QFETCH(QAccessible::Role, role);
         QFETCH(QString, name);
-        QAccessibleInterface* face = Child(item);
+        QAccessibleInterface* face = Reach(item);
         QVERIFY2(face, qPrintable(item + " is not in the tree"));
         QCOMPARE(face->role(), role);
         QCOMPARE(face->text(QAccessible::Name), name);
-        QCOMPARE(face->parent()->object(), CanvasOf(form));
-        QVERIFY(Canvas()->indexOfChild(face) >= 0);
     }
 
-    // The drawing is read in its painting order, then the gate boxes, the fields and the buttons.
-    void readingOrderFollowsTheTables()
+    // Every node's children name it as their parent and know their own index, as a screen reader's
+    // bridge expects of a tree.
+    void treeIsConsistent()
     {
-        const QStringList expected = NamesOf(DrawingLayout()) + ControlNames();
-        QAccessibleInterface* canvas = Canvas();
-        QStringList read;
-        for (int i = 0; i < canvas->childCount(); ++i) {
-            QAccessibleInterface* child = canvas->child(i);
-            QVERIFY(child);
-            QCOMPARE(canvas->indexOfChild(child), i);
-            read << child->object()->objectName();
+        int nodes = 0;
+        const std::function<void(QAccessibleInterface*)> check = [&](QAccessibleInterface* node) {
+            for (int i = 0; i < node->childCount(); ++i) {
+                QAccessibleInterface* child = node->child(i);
+                QVERIFY(child);
+                ++nodes;
+                QCOMPARE(child->parent(), node);
+                QCOMPARE(node->indexOfChild(child), i);
+                check(child);
+            }
+        };
+        check(Canvas());
+        QVERIFY(nodes > 40);
+    }
+
+    // Wires, dots, bars and block backgrounds are never met; everything that is met has a name.
+    void noUnnamedGraphicIsReachable()
+    {
+        QStringList met;
+        Walk(Canvas(), [&](QAccessibleInterface* face) {
+            met << NameOf(face);
+            QVERIFY2(face->role() != QAccessible::Graphic, qPrintable(NameOf(face)));
+            QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(NameOf(face)));
+        });
+        for (const TDrawnRow& row : DrawingLayout())
+            if (row.Kind != TDrawnKind::Label)
+                QVERIFY2(!met.contains(QString::fromLatin1(row.Name)), row.Name);
+    }
+
+    // What a listener hears reads operators as words, never as signs.
+    void noNameSpellsAnOperator()
+    {
+        Walk(Canvas(), [&](QAccessibleInterface* face) {
+            const QString name = face->text(QAccessible::Name);
+            QVERIFY2(!name.contains(QLatin1String("\\/")) && !name.contains(u'&'), qPrintable(name));
+        });
+    }
+
+    // A label is read with НЕ exactly when a negation bar (a 3-px black rectangle just above it)
+    // lies over it, and its text interface still gives the characters as drawn.
+    void negatedLabelsAreReadWithNot()
+    {
+        int negated = 0;
+        for (const TDrawnRow& label : DrawingLayout()) {
+            if (label.Kind != TDrawnKind::Label)
+                continue;
+            bool barred = false;
+            for (const TDrawnRow& bar : DrawingLayout())
+                barred |= bar.Kind == TDrawnKind::Rectangle && bar.Height == 3 && bar.Top + 3 <= label.Top &&
+                          label.Top - (bar.Top + 3) <= 8 && bar.Left < label.Left + label.Width &&
+                          label.Left < bar.Left + bar.Width;
+            negated += barred;
+            const auto* item = CanvasOf(form)->findChild<QObject*>(QString::fromLatin1(label.Name));
+            QAccessibleInterface* face = Of(const_cast<QObject*>(item));
+            const QString name = face->text(QAccessible::Name);
+            QCOMPARE(name.split(u' ').contains(QStringLiteral("НЕ")), barred);
+            QAccessibleTextInterface* text = face->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8(label.Text).replace("&&", "&"));
         }
-        QCOMPARE(read.size(), 126);
-        QCOMPARE(read, expected);
+        QCOMPARE(negated, 5);
+    }
+
+    void gatesAreNamedByTheirGate()
+    {
+        for (const TGateRow& row : GateLayout()) {
+            const QString name = Reach(QString::fromLatin1(row.Name))->text(QAccessible::Name);
+            QVERIFY2(name.startsWith(QString::fromUtf8(row.Caption) + QStringLiteral(": ")), qPrintable(name));
+            QVERIFY2(name.size() > 8, qPrintable(name));
+        }
+    }
+
+    void fieldNamesAreDistinct()
+    {
+        QSet<QString> names;
+        for (const TFieldRow& row : FieldLayout())
+            names << Reach(QString::fromLatin1(row.Name))->text(QAccessible::Name);
+        QCOMPARE(names.size(), 9);
+    }
+
+    // Instruction first, then the half adder with its members left to right, the full adder, and
+    // the buttons last.
+    void readingOrder()
+    {
+        QStringList met;
+        Walk(Canvas(), [&](QAccessibleInterface* face) { met << NameOf(face); });
+        const auto at = [&](const char* name) { return met.indexOf(QString::fromLatin1(name)); };
+        QVERIFY(at("Label13") >= 0);
+        QVERIFY(at("Label13") < at("Shape1Block"));
+        QVERIFY(at("Shape1Block") < at("Shape22Block"));
+        QVERIFY(at("Shape22Block") < at("Button1"));
+        QCOMPARE(met.mid(met.size() - 3), (QStringList{"Button1", "Button2", "Button3"}));
+        QAccessibleInterface* half = Reach(QStringLiteral("Shape1Block"));
+        QStringList members;
+        for (int i = 0; i < half->childCount(); ++i)
+            members << NameOf(half->child(i));
+        QCOMPARE(members, (QStringList{"Edit1", "Edit2", "Panel1", "Panel2", "Label17", "Panel3", "Label18", "Label20",
+                                       "Panel4", "Label19", "Label16", "Edit5", "Edit7"}));
+        QAccessibleInterface* full = Reach(QStringLiteral("Shape22Block"));
+        QCOMPARE(NameOf(full->child(0)), QStringLiteral("Edit3"));
+        QCOMPARE(full->childCount(), 5 + 9 + 12); // fields, gates, the labels but its title
     }
 
     // Where a listener's pointer or a magnifier finds an item: its place on the screen.
@@ -108,11 +222,11 @@ private slots:
     {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QRect>("place"); // in the client area
-        QTest::newRow("outer frame") << "Shape2" << QRect(80, 120, 1017, 569);
         QTest::newRow("instruction") << "Label13" << QRect(16, 48, 636, 40);
-        QTest::newRow("negation bar") << "Shape52" << QRect(955, 416, 15, 3);
+        QTest::newRow("formula") << "Label19" << QRect(768, 232, 163, 16);
         QTest::newRow("gate box") << "Panel13" << QRect(816, 512, 57, 57);
         QTest::newRow("field") << "Edit9" << QRect(960, 624, 41, 32);
+        QTest::newRow("button") << "Button2" << QRect(896, 16, 121, 49);
     }
 
     void itemsLieWhereTheyAreDrawn()
@@ -120,12 +234,42 @@ private slots:
         QFETCH(QString, item);
         QFETCH(QRect, place);
         const QRect onScreen = place.translated(form->mapToGlobal(QPoint(0, 0)));
-        QCOMPARE(Child(item)->rect(), onScreen);
-        // The topmost item at the centre: the item itself, or for a wire's bar the bar alone.
+        QAccessibleInterface* face = Reach(item);
+        QCOMPARE(face->rect(), onScreen);
+        // The item is what lies at its centre, found from the canvas down.
         QAccessibleInterface* hit = Canvas()->childAt(onScreen.center().x(), onScreen.center().y());
-        QVERIFY(hit);
-        if (item != QLatin1String("Shape2")) // the frame's centre lies on the full adder's block
-            QCOMPARE(hit->object()->objectName(), item);
+        while (hit && hit != face && hit->childAt(onScreen.center().x(), onScreen.center().y()))
+            hit = hit->childAt(onScreen.center().x(), onScreen.center().y());
+        QCOMPARE(hit, face);
+    }
+
+    void spokenText_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("bar"); // '^' under each negated character
+        QTest::addColumn<QString>("spoken");
+        QTest::newRow("no bar") << "A & B \\/ C" << "" << "A И B ИЛИ C";
+        QTest::newRow("one term") << "P & Q" << "    ^" << "P И НЕ Q";
+        QTest::newRow("several terms get brackets") << "A & B" << "^^^^^" << "НЕ ( A И B )";
+        QTest::newRow("a bracketed group keeps its own") << "( A & B ) \\/ C" << "^^^^^^^^^" << "НЕ ( A И B ) ИЛИ C";
+        QTest::newRow("inside of a bracket negates the group") << "X & ( A & B )" << "      ^^^^^" << "X И НЕ ( A И B )";
+        QTest::newRow("two separate bars") << "A & B" << "^   ^" << "НЕ A И НЕ B";
+        QTest::newRow("spaces folded and trimmed") << "  A   &  B " << "" << "A И B";
+        QTest::newRow("spaced-out title") << "С У М    М А" << "" << "СУМ МА";
+        QTest::newRow("two letters are not a spaced title") << "И Л" << "" << "И Л";
+        QTest::newRow("a word of one letter is not spaced out") << "A    B C D" << "" << "A B C D";
+        QTest::newRow("empty") << "" << "" << "";
+    }
+
+    void spokenText()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, bar);
+        QFETCH(QString, spoken);
+        std::vector<bool> negated;
+        for (const QChar c : bar)
+            negated.push_back(c == u'^');
+        QCOMPARE(SpokenText(shown, negated), spoken);
     }
 
     void windowDescribesHowToUseIt()

@@ -10,6 +10,8 @@
 #include <QTest>
 
 #include <array>
+#include <memory>
+#include <vector>
 
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
@@ -93,9 +95,9 @@ private slots:
         QFETCH(QRect, geometry);
         QFETCH(int, fontPx);
         QFETCH(QString, caption);
-        auto* widget = CanvasOf(form)->findChild<QWidget*>(name, Qt::FindDirectChildrenOnly);
+        auto* widget = CanvasOf(form)->findChild<QWidget*>(name);
         QVERIFY(widget);
-        QCOMPARE(widget->geometry(), geometry);
+        QCOMPARE(PlaceOnCanvas(widget), geometry);
         QCOMPARE(widget->mapTo(form, QPoint(0, 0)), geometry.topLeft()); // relative to the client area
         QCOMPARE(QFontInfo(widget->font()).pixelSize(), fontPx);
         QVERIFY(!widget->font().bold() && !widget->font().italic());
@@ -191,29 +193,67 @@ private slots:
         QCOMPARE(Outputs(), (QStringList{"1", "1", "0", "1", "0"}));
     }
 
-    void enterAndEscapePressNothing_data()
+    // A focused button is pressed by Return and keypad Enter as by Space: one click, one handler run.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QStringList>("fields"); // all nine afterwards
+        const QStringList computed{"1", "1", "0", "0", "1", "1", "0", "1", "0"};
+        QTest::newRow("Return on Compute") << int(Qt::Key_Return) << "Button1" << computed;
+        QTest::newRow("keypad Enter on Compute") << int(Qt::Key_Enter) << "Button1" << computed;
+        QTest::newRow("Space on Compute") << int(Qt::Key_Space) << "Button1" << computed;
+        QTest::newRow("Return on Clear") << int(Qt::Key_Return) << "Button2" << QStringList(9, QString());
+        QTest::newRow("keypad Enter on Clear") << int(Qt::Key_Enter) << "Button2" << QStringList(9, QString());
+    }
+
+    void keysPressTheFocusedButton()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, button);
+        QFETCH(QStringList, fields);
+        SetInputs({"1", "1", "0", "0"});
+        auto* target = CanvasOf(form)->findChild<TButton*>(button);
+        target->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(target, &QPushButton::clicked);
+        BoxWatcher boxes;
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
+        QTest::qWait(20);
+        QCOMPARE(clicks.size(), 1);
+        QVERIFY(boxes.Boxes().empty());
+        QCOMPARE(Fields(form).All(), fields);
+    }
+
+    // Esc never presses anything, and neither does Enter while a field has the focus.
+    void keysThatPressNothing_data()
     {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("focused");
-        QTest::newRow("Enter on Compute") << int(Qt::Key_Return) << "Button1";
-        QTest::newRow("keypad Enter on Compute") << int(Qt::Key_Enter) << "Button1";
         QTest::newRow("Esc on Compute") << int(Qt::Key_Escape) << "Button1";
-        QTest::newRow("Enter in a field") << int(Qt::Key_Return) << "Edit4";
-        QTest::newRow("Esc in a field") << int(Qt::Key_Escape) << "Edit4";
-        QTest::newRow("Enter on Close") << int(Qt::Key_Return) << "Button3";
         QTest::newRow("Esc on Close") << int(Qt::Key_Escape) << "Button3";
+        QTest::newRow("Return in a field") << int(Qt::Key_Return) << "Edit4";
+        QTest::newRow("keypad Enter in a field") << int(Qt::Key_Enter) << "Edit4";
+        QTest::newRow("Esc in a field") << int(Qt::Key_Escape) << "Edit4";
+        QTest::newRow("Return in an output field") << int(Qt::Key_Return) << "Edit9";
     }
 
-    void enterAndEscapePressNothing()
+    void keysThatPressNothing()
     {
         QFETCH(int, key);
         QFETCH(QString, focused);
         SetInputs({"1", "1", "0", "0"});
         auto* target = CanvasOf(form)->findChild<QWidget*>(focused);
         target->setFocus(Qt::TabFocusReason);
+        std::vector<std::unique_ptr<QSignalSpy>> clicks;
+        for (TButton* button : {form->Button1, form->Button2, form->Button3})
+            clicks.push_back(std::make_unique<QSignalSpy>(button, &QPushButton::clicked));
         BoxWatcher boxes;
-        QTest::keyClick(target, Qt::Key(key));
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        QTest::keyClick(target, Qt::Key(key), modifiers);
         QTest::qWait(20);
+        for (const auto& spy : clicks)
+            QCOMPARE(spy->size(), 0);
         QVERIFY(boxes.Boxes().empty());
         QVERIFY(form->isVisible());
         QCOMPARE(Outputs(), QStringList(5, QString()));

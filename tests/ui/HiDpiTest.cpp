@@ -49,7 +49,7 @@ private slots:
         const QSize logical = CanvasOf(form)->size();
         QCOMPARE(canvas.width(), qRound(logical.width() * dpr));
         QCOMPARE(canvas.height(), qRound(logical.height() * dpr));
-        QCOMPARE(form->Edit1->geometry(), QRect(8, 192, 41, 32)); // the layout itself is unscaled
+        QCOMPARE(PlaceOnCanvas(form->Edit1), QRect(8, 192, 41, 32)); // the layout itself is unscaled
     }
 
     void wireIsSolidAndSharp()
@@ -100,7 +100,7 @@ private slots:
     {
         QFETCH(QString, name);
         auto* widget = CanvasOf(form)->findChild<QWidget*>(name);
-        const QRectF logical = widget->geometry();
+        const QRectF logical = PlaceOnCanvas(widget);
         const QImage own = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(own.size(), (logical.size() * dpr).toSize());
         // The control's own pixels are where the scaled layout puts them in the whole drawing.

@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include <array>
+#include <span>
 
 #include "app/Application.h"
 #include "ui/Layout.h"
@@ -25,6 +26,15 @@ inline TForm1* ShowMainForm(bool active = false)
 // The scrolling client area and the drawing inside it, found as a user's tool would: by name.
 inline QScrollArea* ClientAreaOf(const TForm1* form) { return form->findChild<QScrollArea*>(QStringLiteral("ClientArea")); }
 inline TDrawing* CanvasOf(const TForm1* form) { return form->findChild<TDrawing*>(QStringLiteral("Canvas")); }
+
+// Where a control lies on the canvas, whatever grouping holds it.
+inline QRect PlaceOnCanvas(const QWidget* control)
+{
+    const QWidget* canvas = control;
+    while (canvas && !qobject_cast<const TDrawing*>(canvas))
+        canvas = canvas->parentWidget();
+    return QRect(canvas ? control->mapTo(canvas, QPoint(0, 0)) : control->pos(), control->size());
+}
 
 // The names of the rows of each table, in their order.
 template <class Row>

@@ -103,10 +103,19 @@ private:
         for (std::size_t i = index + 1; i < rows.size(); ++i)
             if (Bounds(rows[i]).contains(point))
                 return true;
-        for (const QWidget* control : drawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (control->geometry().contains(point))
+        for (const QWidget* control : Controls())
+            if (PlaceOnCanvas(control).contains(point))
                 return true;
         return false;
+    }
+    // The windowed controls (gate boxes, fields, buttons), left out the groupings that hold some.
+    QList<QWidget*> Controls() const
+    {
+        QList<QWidget*> controls;
+        for (QWidget* widget : drawing->findChildren<QWidget*>())
+            if (qobject_cast<TPanel*>(widget) || qobject_cast<TEdit*>(widget) || qobject_cast<TButton*>(widget))
+                controls << widget;
+        return controls;
     }
     std::optional<QPoint> Uncovered(std::size_t index, QRect region) const
     {
@@ -144,8 +153,10 @@ private slots:
         numbered("Edit", 9, {});
         numbered("Button", 3, {});
         QStringList names;
-        for (const QObject* child : drawing->children())
-            names << child->objectName();
+        for (const TGraphicControl* item : drawing->Items())
+            names << item->objectName();
+        for (const QWidget* control : Controls())
+            names << control->objectName();
         QCOMPARE(names.size(), 126);
         QCOMPARE(QSet<QString>(names.begin(), names.end()).size(), 126);
         names.sort();
@@ -169,9 +180,19 @@ private slots:
             QCOMPARE(items[i]->parent(), drawing);
         }
         QStringList controls;
-        for (const QWidget* control : drawing->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        for (const QWidget* control : Controls())
             controls << control->objectName();
-        QCOMPARE(controls, ControlNames());
+        controls.sort();
+        QStringList expected = ControlNames();
+        expected.sort();
+        QCOMPARE(controls, expected);
+        // Each control lies where its row puts it, above the drawing.
+        for (const TGateRow& row : GateLayout())
+            QCOMPARE(PlaceOnCanvas(Find<QWidget>(row.Name)), QRect(row.Left, row.Top, row.Width, row.Height));
+        for (const TFieldRow& row : FieldLayout())
+            QCOMPARE(PlaceOnCanvas(Find<QWidget>(row.Name)), QRect(row.Left, row.Top, row.Width, row.Height));
+        for (const TButtonRow& row : ButtonLayout())
+            QCOMPARE(PlaceOnCanvas(Find<QWidget>(row.Name)), QRect(row.Left, row.Top, row.Width, row.Height));
     }
 
     void anchorsOfTheTables_data()
@@ -198,7 +219,7 @@ private slots:
         if (auto* item = drawing->findChild<TGraphicControl*>(name))
             QCOMPARE(item->BoundsRect(), geometry);
         else if (auto* control = drawing->findChild<QWidget*>(name))
-            QCOMPARE(control->geometry(), geometry);
+            QCOMPARE(PlaceOnCanvas(control), geometry);
         else
             QFAIL("no such item");
     }
@@ -410,15 +431,16 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, wire);
         auto* edit = drawing->findChild<TEdit*>(field);
-        const QRect under = Bounds(*DrawnRow(wire)) & edit->geometry().adjusted(3, 3, -3, -3);
+        const QRect place = PlaceOnCanvas(edit);
+        const QRect under = Bounds(*DrawnRow(wire)) & place.adjusted(3, 3, -3, -3);
         QVERIFY(!under.isEmpty());
         const QColor base = edit->palette().color(QPalette::Base);
         for (int y = under.top(); y <= under.bottom(); ++y)
             for (int x = under.left(); x <= under.right(); ++x)
                 QVERIFY2(At({x, y}) == base, qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         // Above and below the field the wire runs on.
-        QCOMPARE(At({under.center().x(), edit->geometry().top() - 2}), kBlack);
-        QCOMPARE(At({under.center().x(), edit->geometry().bottom() + 2}), kBlack);
+        QCOMPARE(At({under.center().x(), place.top() - 2}), kBlack);
+        QCOMPARE(At({under.center().x(), place.bottom() + 2}), kBlack);
     }
 
     void negationBarsLieAboveTheirTextWithoutTouching_data()
@@ -588,7 +610,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), form->Edit1);
         const QImage after = drawing->grab().toImage();
         // Only the focused field may look different (its frame and cursor).
-        const QRect field = form->Edit1->geometry().adjusted(-2, -2, 2, 2);
+        const QRect field = PlaceOnCanvas(form->Edit1).adjusted(-2, -2, 2, 2);
         for (int y = 0; y < after.height(); y += 3)
             for (int x = 0; x < after.width(); x += 3)
                 if (!field.contains(x, y) && after.pixel(x, y) != before.pixel(x, y))
