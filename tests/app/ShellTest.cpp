@@ -55,6 +55,23 @@ private slots:
         QFETCH(QString, shown);
         QCOMPARE(ErrorBoxText(message), shown);
     }
+
+    void readerText_data()
+    {
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("plain text as it is") << "'abc' is not a valid integer value." << "'abc' is not a valid integer value.";
+        QTest::newRow("NUL as the symbol for null") << QString::fromUtf8("'1\0" "2'", 5) << QString::fromUtf8("'1\xE2\x90\x80" "2'");
+        QTest::newRow("every NUL") << QString(3, QChar(0)) << QString(3, QChar(0x2400));
+        QTest::newRow("other controls kept") << "a\tb\u0007" << "a\tb\u0007";
+    }
+
+    void readerText()
+    {
+        QFETCH(QString, shown);
+        QFETCH(QString, read);
+        QCOMPARE(ReaderText(shown), read);
+    }
 };
 
 QTEST_GUILESS_MAIN(ShellTest)

@@ -6,7 +6,9 @@
 
 #include <functional>
 
+#include "BoxWatcher.h"
 #include "MainFormTest.h"
+#include "app/ErrorBox.h"
 #include "ui/Layout.h"
 #include "ui/SpokenText.h"
 #include "ui/TButton.h"
@@ -270,6 +272,31 @@ private slots:
         for (const QChar c : bar)
             negated.push_back(c == u'^');
         QCOMPARE(SpokenText(shown, negated), spoken);
+    }
+
+    // The error box is announced as an alert, and its whole text reaches the reader, a NUL in the
+    // typed text included.
+    void errorBoxIsAnAlertWithItsWholeText()
+    {
+        const QString typed = QString::fromUtf8("1\0" "2", 3);
+        Fields(form).SetInputs({typed, "1", "1", "1"});
+        QAccessible::Role role = QAccessible::NoRole;
+        QStringList texts;
+        BoxWatcher boxes([&] {
+            QAccessibleInterface* box = Of(QApplication::activeModalWidget());
+            role = box->role();
+            Walk(box, [&](QAccessibleInterface* face) {
+                if (face->role() == QAccessible::StaticText)
+                    texts << face->text(QAccessible::Name);
+            });
+        });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(role, QAccessible::AlertMessage);
+        QVERIFY2(texts.contains(QString::fromUtf8("'1\xE2\x90\x80" "2' is not a valid integer value.")),
+                 qPrintable(texts.join(u'|')));
+        QCOMPARE(boxes.Boxes().front().text, Invalid(typed)); // what the box shows keeps the NUL
+        Fields(form).SetInputs({});
     }
 
     void windowDescribesHowToUseIt()
