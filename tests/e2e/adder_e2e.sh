@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Drives the real adder binary under Xvfb as a user would: clicks and keystrokes through the X
-# server, results read back through the clipboard. It closes the program once by its Close button
-# and once by a window-manager close request, and expects exit code 0 both times.
+# server, results read back through the clipboard. It closes the program once by its Close button,
+# once by a window-manager close request, and once with the keyboard alone, and expects exit code 0
+# every time.
 # Usage: adder_e2e.sh ADDER WM_CLOSE
 set -euo pipefail
 adder=$1
@@ -126,5 +127,31 @@ wait_exit "the Close button"
 start_adder
 "$wm_close" "$window" || fail "could not send WM_DELETE_WINDOW"
 wait_exit "WM_DELETE_WINDOW"
+
+# --- Run 3: the keyboard alone: four digits, Compute by Return, the results read back, Close.
+start_adder
+xdotool windowfocus --sync "$window"
+sleep 0.3
+keys() { xdotool key --clearmodifiers --delay 40 "$@"; sleep 0.1; }
+copied() {
+    printf '%s' "$nothing_copied" | xclip -selection clipboard >/dev/null 2>&1
+    keys ctrl+a ctrl+c
+    sleep 0.2
+    local text
+    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
+    [[ "$text" == "$nothing_copied" ]] && text=
+    printf '%s' "$text"
+}
+keys 1 Tab 1 Tab 1 Tab 0                       # X1, Y1, X2, Y2: 11 + 01
+keys Tab Tab Tab Tab Tab Tab Return            # past the five outputs to Compute
+keys shift+Tab
+[[ "$(copied)" == 1 ]] || fail "P2 read by keyboard after 11+01"
+keys shift+Tab
+[[ "$(copied)" == 0 ]] || fail "S2 read by keyboard after 11+01"
+keys shift+Tab
+[[ "$(copied)" == 0 ]] || fail "S1 read by keyboard after 11+01"
+keys Tab Tab Tab Tab Tab                       # back past S2, P2, Compute and Clear to Close
+keys KP_Enter
+wait_exit "keypad Enter on the Close button"
 
 echo "1 passed, 0 failed"

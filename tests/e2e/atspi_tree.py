@@ -1,0 +1,83 @@
+#!/usr/bin/python3
+# Reads the adder's window through AT-SPI, as Orca and other screen readers do, and checks what a
+# listener meets: every item named, no decoration, operators read as words, negations read, distinct
+# field names, and the reading order. Prints the tree of the half adder as a listener meets it.
+# Usage: atspi_tree.py CAPTION
+import sys
+import time
+
+import pyatspi
+
+caption = sys.argv[1]
+
+
+def find_frame():
+    for _ in range(100):
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is None:
+                continue
+            for window in app:
+                if window is not None and window.name == caption:
+                    return window
+        time.sleep(0.1)
+    sys.exit(f"FAIL: no window named {caption!r} on the accessibility bus")
+
+
+def walk(node, depth, out):
+    for child in node:
+        if child is None:
+            continue
+        out.append((depth, child.getRoleName(), child.name or "", child))
+        walk(child, depth + 1, out)
+
+
+frame = find_frame()
+met = []
+walk(frame, 0, met)
+failures = []
+names = [name for _, _, name, _ in met]
+
+for depth, role, name, _ in met:
+    if role in ("image", "icon"):
+        failures.append(f"an image is reachable: {name!r}")
+    if role in ("label", "static", "panel", "text", "push button") and not name.strip():
+        failures.append(f"an unnamed {role} is reachable")
+    if "\\/" in name or "&" in name:
+        failures.append(f"an operator spelled as a sign: {name!r}")
+
+fields = [name for _, role, name, _ in met if role == "text"]
+if len(fields) != 9 or len(set(fields)) != 9:
+    failures.append(f"the nine fields do not read apart: {fields}")
+
+for spoken in ("S1 = ( X1 ИЛИ Y1 ) И НЕ ( X1 И Y1 )", "НЕ ( Х1 И Y1 )", "И НЕ P ИЛИ", "НЕ P2",
+               "( X2 ИЛИ Y2 ИЛИ P1 ) И НЕ P2"):
+    if spoken not in names:
+        failures.append(f"no item reads {spoken!r}")
+
+
+def index(predicate, what):
+    for i, name in enumerate(names):
+        if predicate(name):
+            return i
+    failures.append(f"{what} is not reachable")
+    return -1
+
+
+order = [index(lambda n: n.startswith("Для выполнения операции"), "the instruction"),
+         index(lambda n: n == "ПОЛУСУММАТОР", "the half adder"),
+         index(lambda n: n == "ПОЛНЫЙ ОДНОРАЗРЯДНЫЙ СУММАТОР", "the full adder"),
+         index(lambda n: n == "Вычислить", "the Compute button")]
+if order != sorted(order):
+    failures.append(f"reading order is not instruction, half adder, full adder, buttons: {order}")
+
+half = next((node for _, _, name, node in met if name == "ПОЛУСУММАТОР"), None)
+if half is not None:
+    print(f"{half.getRoleName()}: {half.name}")
+    for child in half:
+        print(f"  {child.getRoleName()}: {child.name}")
+
+for failure in failures:
+    print("FAIL:", failure, file=sys.stderr)
+print(f"{len(met)} items met; {len(failures)} failures")
+sys.exit(1 if failures else 0)
