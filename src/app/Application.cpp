@@ -26,7 +26,24 @@ QString TApplication::MessageOf(std::exception_ptr error)
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv)
+namespace {
+
+// The command line the platform is given: the program's name alone. It must outlive the
+// application object, and there is one of those at a time.
+int programArgc = 1;
+char* programArgv[2] = {nullptr, nullptr};
+
+int& ProgramNameOnly(int argc, char** argv)
+{
+    static char unnamed[] = "adder";
+    programArgv[0] = argc > 0 && argv[0] ? argv[0] : unnamed;
+    programArgc = 1;
+    return programArgc;
+}
+
+} // namespace
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(ProgramNameOnly(argc, argv), programArgv)
 {
     Application = this;
     title_ = ApplicationTitle(applicationFilePath());
@@ -52,6 +69,9 @@ void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
     if (!mainForm_)
         mainForm_ = form.get();
     form->setWindowIcon(windowIcon());
+    // The title is the text of the task-bar entry, which shows the window's icon text.
+    if (mainForm_ == form.get())
+        form->setWindowIconText(title_);
     forms_.push_back(std::move(form));
 }
 

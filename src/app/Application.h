@@ -15,7 +15,9 @@ class TApplication : public QApplication {
     Q_OBJECT
 
 public:
-    // Initialises the platform. The title comes from the program file's name (see ApplicationTitle)
+    // Initialises the platform from the environment (display, locale, scale) and the program's name
+    // alone: the program takes no options, and Qt's own (-qwindowtitle, -style, ...) are not read
+    // either; argc and argv are left as they are. The title comes from the program file's name (see ApplicationTitle)
     // and becomes the application name; the icon MAINICON becomes the application's icon. Qt's own
     // texts (a field's context menu, a box's buttons) are Russian, like the window, whatever the
     // locale, where Qt's Russian translation is installed; without it they stay as Qt gives them.

@@ -1,6 +1,8 @@
 #include "ui/Unit1.h"
 
+#include <QScreen>
 #include <QScrollArea>
+#include <QWindow>
 #include <QVBoxLayout>
 
 #include <array>
@@ -15,6 +17,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Colors.h"
 #include "ui/Layout.h"
+#include "ui/Placement.h"
 #include "ui/ReadingOrder.h"
 #include "ui/TBlockGroup.h"
 #include "ui/TButton.h"
@@ -26,6 +29,9 @@
 TForm1* Form1 = nullptr;
 
 namespace {
+
+// A window manager frames the window after it is first shown; how long the window waits for that.
+constexpr qint64 kFramingMs = 3000;
 
 // Which member holds the control of each field and button row.
 const std::array<std::pair<const char*, TEdit* TForm1::*>, 9> kFieldMembers{{
@@ -201,6 +207,43 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->activate();
     canvas_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
     clientArea_->setWidget(canvas_);
+}
+
+void TForm1::FitToScreen()
+{
+    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    if (margins == fittedMargins_ || !screen())
+        return;
+    fittedMargins_ = margins;
+    const TFramePlacement place = PlaceFrame(QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight), margins,
+                                             screen()->availableGeometry());
+    if (size() != place.ClientSize)
+        resize(place.ClientSize);
+    if (pos() != place.FrameTopLeft)
+        move(place.FrameTopLeft);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!shown_.isValid()) {
+        shown_.start();
+        FitToScreen();
+    }
+}
+
+void TForm1::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (shown_.isValid() && shown_.elapsed() < kFramingMs)
+        FitToScreen();
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (shown_.isValid() && shown_.elapsed() < kFramingMs)
+        FitToScreen();
 }
 
 void TForm1::Button1Click()

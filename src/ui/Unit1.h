@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QElapsedTimer>
+#include <QMargins>
 #include <QWidget>
 
 class QScrollArea;
@@ -39,8 +41,21 @@ public:
     // Close: closes the window, which ends the program.
     void Button3Click();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
+    // Keeps the window's designed place and size where they fit the available geometry of the
+    // screen it opens on, and moves or shrinks it just enough where they do not. Done when the window
+    // is first shown, and again while it is being mapped whenever the window manager's frame turns
+    // out other than assumed.
+    void FitToScreen();
+
     QScrollArea* clientArea_ = nullptr;
+    QMargins fittedMargins_{-1, -1, -1, -1}; // the frame the last fit allowed for
+    QElapsedTimer shown_;
     TDrawing* canvas_ = nullptr;
 };
 

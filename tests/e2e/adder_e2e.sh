@@ -33,7 +33,7 @@ unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
 export QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
 
 start_adder() {
-    "$adder" >"$work/adder.log" 2>&1 &
+    "$adder" "$@" >"$work/adder.log" 2>&1 &
     app_pid=$!
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
         fail "the main window did not appear: $(cat "$work/adder.log")"
@@ -123,8 +123,14 @@ expect_field "${P2[@]}" "" "P2 after Clear"
 click_at "${CLOSE[@]}"
 wait_exit "the Close button"
 
-# --- Run 2: the close box, as a window manager sends it.
-start_adder
+# --- Run 2: Qt's own options on the command line are not taken; then the close box, as a window
+# manager sends it.
+start_adder -qwindowtitle Hacked -qwindowgeometry 300x200+10+10 -style windows
+name=$(xdotool getwindowname "$window")
+[[ "$name" == "$caption" ]] || fail "the command line set the title to '$name'"
+read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+[[ "$width" == 1160 && "$height" == 708 ]] || fail "the command line set the size to ${width}x${height}"
+xprop -id "$window" _NET_WM_ICON_NAME | grep -q '"adder"' || fail "the icon text is not the title: $(xprop -id "$window" _NET_WM_ICON_NAME)"
 "$wm_close" "$window" || fail "could not send WM_DELETE_WINDOW"
 wait_exit "WM_DELETE_WINDOW"
 
