@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QClipboard>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -13,14 +14,15 @@
 // What an intercepted message box showed.
 struct SeenBox {
     QString title;
-    QString text;
+    QString text;  // what Ctrl+C in the box copied: the message as the user gets it
+    QString shown; // the box's text as laid out (the typed text isolated for direction)
     Qt::TextFormat format = Qt::AutoText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
 };
 
 // While it lives, dismisses every modal message box that opens by clicking its OK button, and keeps
-// what each one showed. Create it before the action that may open a box: the box runs its own
+// what each one showed and what copying its text gave. Create it before the action that may open a box: the box runs its own
 // event loop, in which the watcher's timer fires.
 class BoxWatcher {
 public:
@@ -44,7 +46,10 @@ private:
         busy_ = true;
         SeenBox seen;
         seen.title = box->windowTitle();
-        seen.text = box->text();
+        seen.shown = box->text();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+        seen.text = QApplication::clipboard()->text();
         seen.format = box->textFormat();
         seen.icon = box->icon();
         seen.buttons = box->standardButtons();
