@@ -2,10 +2,12 @@
 
 #include <QScreen>
 #include <QScrollArea>
+#include <QTimer>
 #include <QWindow>
 #include <QVBoxLayout>
 
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <string>
@@ -30,8 +32,10 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// A window manager frames the window after it is first shown; how long the window waits for that.
+// A window manager frames the window after it is first shown; how long the window looks for that,
+// and how often.
 constexpr qint64 kFramingMs = 3000;
+constexpr int kFramingCheckMs = 50;
 
 // Which member holds the control of each field and button row.
 const std::array<std::pair<const char*, TEdit* TForm1::*>, 9> kFieldMembers{{
@@ -215,7 +219,13 @@ void TForm1::FitToScreen()
     if (margins == fittedMargins_ || !screen())
         return;
     fittedMargins_ = margins;
-    const TFramePlacement place = PlaceFrame(QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight), margins,
+    // At a fractional scale the frame's margins come rounded to whole logical pixels, perhaps down:
+    // one more pixel each way keeps the frame's device pixels on the screen.
+    QMargins frame = margins;
+    const qreal ratio = devicePixelRatioF();
+    if (!margins.isNull() && ratio != std::floor(ratio))
+        frame += QMargins(1, 1, 1, 1);
+    const TFramePlacement place = PlaceFrame(QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight), frame,
                                              screen()->availableGeometry());
     if (size() != place.ClientSize)
         resize(place.ClientSize);
@@ -226,24 +236,18 @@ void TForm1::FitToScreen()
 void TForm1::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (!shown_.isValid()) {
-        shown_.start();
+    if (shown_.isValid())
+        return;
+    shown_.start();
+    FitToScreen();
+    framing_ = new QTimer(this);
+    framing_->setInterval(kFramingCheckMs);
+    connect(framing_, &QTimer::timeout, this, [this] {
         FitToScreen();
-    }
-}
-
-void TForm1::moveEvent(QMoveEvent* event)
-{
-    QWidget::moveEvent(event);
-    if (shown_.isValid() && shown_.elapsed() < kFramingMs)
-        FitToScreen();
-}
-
-void TForm1::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    if (shown_.isValid() && shown_.elapsed() < kFramingMs)
-        FitToScreen();
+        if (shown_.elapsed() >= kFramingMs)
+            framing_->stop();
+    });
+    framing_->start();
 }
 
 void TForm1::Button1Click()
