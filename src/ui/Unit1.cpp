@@ -227,10 +227,9 @@ void TForm1::FitToScreen()
         frame += QMargins(1, 1, 1, 1);
     const TFramePlacement place = PlaceFrame(QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight), frame,
                                              screen()->availableGeometry());
-    if (size() != place.ClientSize)
-        resize(place.ClientSize);
-    if (pos() != place.FrameTopLeft)
-        move(place.FrameTopLeft);
+    // Both always: what Qt last knew of the frame may be stale just as the frame changes.
+    resize(place.ClientSize);
+    move(place.FrameTopLeft);
 }
 
 void TForm1::showEvent(QShowEvent* event)

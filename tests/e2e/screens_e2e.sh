@@ -38,22 +38,22 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 # One screen: SIZE (WxH), SCALE (QT_SCALE_FACTOR), DOCK_WIDTH (0: none).
 run_case() {
     local size=$1 scale=$2 dock_width=$3 label="$1 at $2x, dock $3"
-    local case_pids=()
+    local first=${#pids[@]} # this case's processes are pids[first..], ended by cleanup on a failure
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
-    case_pids+=($!)
+    pids+=($!)
     exec 3>&-
     for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
     [[ -s "$work/display" ]] || fail "$label: Xvfb did not start"
     export DISPLAY=":$(head -n1 "$work/display")"
     : >"$work/display"
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
-    case_pids+=($!)
+    pids+=($!)
     for _ in $(seq 100); do xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= ' && break; sleep 0.05; done
     xprop -root _NET_WORKAREA | grep -q '= ' || fail "$label: openbox did not start: $(cat "$work/openbox.log")"
     if ((dock_width > 0)); then
         "$dock" "$dock_width" >"$work/dock.log" 2>&1 &
-        case_pids+=($!)
+        pids+=($!)
         for _ in $(seq 100); do
             xprop -root _NET_WORKAREA 2>/dev/null | grep -q "= ${dock_width}, " && break
             sleep 0.05
@@ -63,6 +63,7 @@ run_case() {
 
     QT_SCALE_FACTOR=$scale "$adder" >"$work/adder.log" 2>&1 &
     local app=$!
+    pids+=($app)
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
         fail "$label: the main window did not appear: $(cat "$work/adder.log")"
@@ -92,8 +93,9 @@ run_case() {
     kill -0 "$app" 2>/dev/null && fail "$label: the close box did not end the program"
     wait "$app" || rc=$?
     ((rc == 0)) || fail "$label: exit code $rc after the close box"
-    for pid in "${case_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    wait "${case_pids[@]}" 2>/dev/null || true
+    for pid in "${pids[@]:first}"; do kill "$pid" 2>/dev/null || true; done
+    wait "${pids[@]:first}" 2>/dev/null || true
+    pids=("${pids[@]:0:first}")
 }
 
 run_case 1280x720 1 0
