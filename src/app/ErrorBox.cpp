@@ -7,7 +7,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -30,8 +29,16 @@ constexpr int kLongestUnbroken = 16;
 // kLongestUnbroken characters of a run without spaces, between whole characters only.
 void AppendBreakable(const QString& text, QString& shown, std::vector<int>& inserted)
 {
+    // Most texts are short: nothing to break.
+    qsizetype longest = 0, run = 0;
+    for (const QChar c : text)
+        longest = std::max(longest, run = c.isSpace() ? 0 : run + 1);
+    if (longest <= kLongestUnbroken) {
+        shown += text;
+        return;
+    }
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
-    int run = 0;
+    run = 0;
     qsizetype from = 0;
     for (qsizetype to = graphemes.toNextBoundary(); to >= 0; from = to, to = graphemes.toNextBoundary()) {
         const QStringView cluster = QStringView(text).mid(from, to - from);
@@ -206,12 +213,11 @@ QString ReaderText(const QString& shown)
 TShownText ShownErrorText(const QString& text)
 {
     // "'<typed>' is not a valid integer value." quotes what the user typed.
-    static const QRegularExpression quoted(QStringLiteral("^'(.*)' is not a valid integer value\\.?$"),
-                                           QRegularExpression::DotMatchesEverythingOption);
-    const QRegularExpressionMatch match = quoted.match(text);
-    if (!match.hasMatch())
+    static const QString tail = QStringLiteral("' is not a valid integer value");
+    const qsizetype tailAt = text.endsWith(u'.') ? text.size() - 1 - tail.size() : text.size() - tail.size();
+    if (!text.startsWith(u'\'') || tailAt < 1 || QStringView(text).mid(tailAt, tail.size()) != tail)
         return {text, {}};
-    const qsizetype start = match.capturedStart(1), end = match.capturedEnd(1);
+    const qsizetype start = 1, end = tailAt;
     TShownText shown;
     shown.Text = text.left(start);
     shown.Inserted.push_back(int(shown.Text.size()));

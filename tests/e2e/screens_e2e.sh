@@ -35,9 +35,10 @@ pids+=($!)
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_ENABLE_HIGHDPI_SCALING
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 
-# One screen: SIZE (WxH), SCALE (QT_SCALE_FACTOR), DOCK_WIDTH (0: none).
+# One screen: SIZE (WxH), SCALE (QT_SCALE_FACTOR), DOCK_WIDTH (0: none), and BOX (1: also a
+# failed Compute with 100 000 characters pasted into X1, whose error box must fit the work area).
 run_case() {
-    local size=$1 scale=$2 dock_width=$3 label="$1 at $2x, dock $3"
+    local size=$1 scale=$2 dock_width=$3 box=${4:-0} label="$1 at $2x, dock $3"
     local first=${#pids[@]} # this case's processes are pids[first..], ended by cleanup on a failure
     exec 3>"$work/display"
     Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
@@ -79,6 +80,28 @@ run_case() {
     echo "$label: frame ${fw}x${fh} at ${fx},${fy}; client ${w}x${h}; work area ${aw}x${ah} at ${ax},${ay}"
     ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) || fail "$label: the frame is not wholly on the work area"
 
+    if ((box)); then
+        # 100 000 characters pasted into X1 (at the top-left of the drawing), then Compute.
+        head -c 100000 /dev/zero | tr '\0' '7' | xclip -selection clipboard
+        xdotool mousemove --sync $((x + 28)) $((y + 208)) click 1
+        xdotool key --clearmodifiers ctrl+a ctrl+v
+        sleep 0.5
+        xdotool mousemove --sync $((x + 836)) $((y + 40)) click 1
+        local errorbox
+        errorbox=$(timeout 20 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) || fail "$label: no error box"
+        sleep 1
+        local bx by bw bh bl br bt bb
+        read -r bx by bw bh < <(xwininfo -id "$errorbox" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+            /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+        read -r bl br bt bb < <(xprop -id "$errorbox" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+        echo "$label: error box ${bw}x${bh} at ${bx},${by}, frame $((bw + bl + br))x$((bh + bt + bb))"
+        ((bx - bl >= ax && by - bt >= ay && bx + bw + br <= ax + aw && by + bh + bb <= ay + ah)) ||
+            fail "$label: the error box is not wholly on the work area"
+        xdotool windowfocus --sync "$errorbox" key Return
+        for _ in $(seq 50); do xdotool search --onlyvisible --name '^adder$' >/dev/null || break; sleep 0.1; done
+        xdotool search --onlyvisible --name '^adder$' >/dev/null && fail "$label: the error box did not close"
+    fi
+
     # Scrolled as far right and down as it goes, with the mouse wheel over the drawing.
     xdotool mousemove --sync $((x + w / 2)) $((y + h / 2))
     xdotool click --repeat 40 --delay 10 5
@@ -101,5 +124,5 @@ run_case() {
 run_case 1280x720 1 0
 run_case 1920x1080 1.5 0
 run_case 1366x768 1 300
-run_case 1024x600 1 0
+run_case 1024x600 1 0 1
 echo "1 passed, 0 failed"

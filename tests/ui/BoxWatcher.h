@@ -47,7 +47,8 @@ private:
         SeenBox seen;
         seen.title = box->windowTitle();
         seen.shown = box->text();
-        QApplication::clipboard()->clear();
+        // A marker first, so that a copy that copies nothing shows as such.
+        QApplication::clipboard()->setText(QStringLiteral("<nothing copied>"));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         seen.text = QApplication::clipboard()->text();
         seen.format = box->textFormat();

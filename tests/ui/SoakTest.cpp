@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTest>
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include "BoxWatcher.h"
@@ -56,12 +57,16 @@ private slots:
 
     void thousandFailuresThenASuccess()
     {
-        QCOMPARE(FailingComputes(100), std::size_t{100}); // warms every cache the box uses
+        QCOMPARE(FailingComputes(1000), std::size_t{1000}); // warms every cache the box uses
+        // Freed memory goes back to the system before each reading, so that what is left is what the
+        // program still holds, not how the allocator's heap happens to be cut up.
+        malloc_trim(0);
         const long before = ResidentKiB();
         QElapsedTimer clock;
         clock.start();
         QCOMPARE(FailingComputes(1000), std::size_t{1000});
         const qint64 ms = clock.elapsed();
+        malloc_trim(0);
         const long after = ResidentKiB();
         qInfo("1000 failing Computes: %lld ms in all; resident %ld KiB before, %ld KiB after (%+ld KiB)", ms, before,
               after, after - before);
