@@ -123,6 +123,7 @@ run_case() {
 
 run_case 1280x720 1 0
 run_case 1920x1080 1.5 0
+run_case 2560x1600 2 0
 run_case 1366x768 1 300
 run_case 1024x600 1 0 1
 echo "1 passed, 0 failed"
