@@ -4,23 +4,12 @@
 # scroll bars are shown and the drawing's bottom-right corner is in view; elsewhere the drawing sits
 # at the top-left. Usage: atspi_scroll.py CAPTION
 import sys
-import time
 
 import pyatspi
 
+from atspi_common import find_frame
+
 caption = sys.argv[1]
-
-
-def find_frame():
-    for _ in range(100):
-        for app in pyatspi.Registry.getDesktop(0):
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == caption:
-                    return window
-        time.sleep(0.1)
-    sys.exit(f"FAIL: no window named {caption!r} on the accessibility bus")
 
 
 def extents(node):
@@ -35,7 +24,7 @@ def nodes(node):
             yield from nodes(child)
 
 
-frame = find_frame()
+frame = find_frame(caption)
 everything = list(nodes(frame))
 bars = [n for n in everything if n.getRoleName() == "scroll bar" and n.getState().contains(pyatspi.STATE_SHOWING)]
 # The viewport is the parent of the drawing, which is the parent of the buttons.

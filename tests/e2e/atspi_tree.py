@@ -4,24 +4,12 @@
 # field names, and the reading order. Prints the tree of the half adder as a listener meets it.
 # Usage: atspi_tree.py CAPTION
 import sys
-import time
 
 import pyatspi
 
+from atspi_common import find_frame
+
 caption = sys.argv[1]
-
-
-def find_frame():
-    for _ in range(100):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is None:
-                continue
-            for window in app:
-                if window is not None and window.name == caption:
-                    return window
-        time.sleep(0.1)
-    sys.exit(f"FAIL: no window named {caption!r} on the accessibility bus")
 
 
 def walk(node, depth, out):
@@ -32,7 +20,7 @@ def walk(node, depth, out):
         walk(child, depth + 1, out)
 
 
-frame = find_frame()
+frame = find_frame(caption)
 met = []
 walk(frame, 0, met)
 failures = []

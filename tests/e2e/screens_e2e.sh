@@ -11,29 +11,8 @@ dock=$2
 here=$(cd "$(dirname "$0")" && pwd)
 caption='Модель полного одноразрядного сумматора'
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-[[ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ]] || fail "no session bus: run under dbus-run-session"
-# A runtime folder of the test's own: the accessibility bus puts its socket there, so that tests
-# running side by side each have their own.
-export XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-launcher=
-for candidate in /usr/libexec/at-spi-bus-launcher /usr/lib/at-spi2-core/at-spi-bus-launcher; do
-    [[ -x "$candidate" ]] && launcher=$candidate && break
-done
-[[ -n "$launcher" ]] || fail "no at-spi-bus-launcher"
-"$launcher" --launch-immediately >"$work/atspi.log" 2>&1 &
-pids+=($!)
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME QT_ENABLE_HIGHDPI_SCALING
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+source "$here/a11y_bus.sh"
+unset QT_ENABLE_HIGHDPI_SCALING
 
 # One screen: SIZE (WxH), SCALE (QT_SCALE_FACTOR), DOCK_WIDTH (0: none), and BOX (1: also a
 # failed Compute with 100 000 characters pasted into X1, whose error box must fit the work area).
