@@ -1,7 +1,5 @@
 #include "ui/ReadingOrder.h"
 
-#include <QRect>
-
 #include <algorithm>
 #include <cstring>
 
@@ -67,9 +65,13 @@ TReadingOrder WindowReadingOrder()
         (block < members.size() ? members[block] : outside).push_back(item);
     }
     order.Before = Names(outside, false);
-    for (std::size_t block = 0; block < members.size(); ++block)
+    for (std::size_t block = 0; block < members.size(); ++block) {
+        QRect bounds;
+        for (const Placed& member : members[block])
+            bounds |= member.Bounds;
         order.Blocks.push_back({QString::fromLatin1(BlockLayout()[block].Shape),
-                                QString::fromLatin1(BlockLayout()[block].Title), Names(members[block], true)});
+                                QString::fromLatin1(BlockLayout()[block].Title), Names(members[block], true), bounds});
+    }
     for (const TButtonRow& row : ButtonLayout())
         order.After << QString::fromLatin1(row.Name);
     return order;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -12,6 +13,7 @@ struct TReadingBlock {
     QString Shape;       // the block's rectangle, e.g. "Shape1"
     QString Title;       // the label that names it
     QStringList Members; // its labels, gate boxes and fields, left to right, then top to bottom
+    QRect Bounds;        // where its members lie together, in the client area
 };
 
 struct TReadingOrder {

@@ -9,7 +9,6 @@
 #include <array>
 #include <cmath>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <utility>
 
@@ -81,18 +80,6 @@ QRect Place(QWidget* control, const Row& row, int fontPx, QPoint origin)
     return place;
 }
 
-// Where each readable item lies on the canvas, by name, from the tables.
-QRect PlaceOf(const QString& name)
-{
-    const auto find = [&name](auto rows) -> std::optional<QRect> {
-        for (const auto& row : rows)
-            if (name == QLatin1String(row.Name))
-                return QRect(row.Left, row.Top, row.Width, row.Height);
-        return std::nullopt;
-    };
-    return find(DrawingLayout()).value_or(find(GateLayout()).value_or(find(FieldLayout()).value_or(QRect())));
-}
-
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -135,10 +122,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     for (const TReadingBlock& block : reading.Blocks) {
         auto* group = new TBlockGroup(canvas_);
         group->setObjectName(block.Shape + QStringLiteral("Block"));
-        QRect bounds;
-        for (const QString& member : block.Members)
-            bounds |= PlaceOf(member);
-        group->setGeometry(bounds);
+        group->setGeometry(block.Bounds);
         blocks.emplace_back(group, &block);
     }
     const auto parentOf = [&](const char* name) -> QWidget* {
