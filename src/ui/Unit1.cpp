@@ -211,9 +211,9 @@ void TForm1::FitToScreen()
         frame += QMargins(1, 1, 1, 1);
     const TFramePlacement place = PlaceFrame(QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight), frame,
                                              screen()->availableGeometry());
-    // Both always: what Qt last knew of the frame may be stale just as the frame changes.
-    resize(place.ClientSize);
-    move(place.FrameTopLeft);
+    // The client area's own place, in one request: moving by the frame's corner would leave it to
+    // Qt's idea of the frame, which may be stale just as the frame changes.
+    setGeometry(QRect(place.FrameTopLeft + QPoint(frame.left(), frame.top()), place.ClientSize));
 }
 
 void TForm1::showEvent(QShowEvent* event)

@@ -47,17 +47,26 @@ run_case() {
     local window
     window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
         fail "$label: the main window did not appear: $(cat "$work/adder.log")"
-    sleep 1.5 # framed by the window manager, and placed
-
-    # The whole frame on the work area.
-    local x y w h l r t b ax ay aw ah
+    # The whole frame on the work area, once the window manager has framed the window and the window
+    # has placed itself (within a few seconds; a slow machine may take a while).
+    local x y w h l r t b ax ay aw ah fx fy fw fh on_screen=0
+    for _ in $(seq 60); do
+        sleep 0.1
+        read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+            /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
+        xprop -id "$window" _NET_FRAME_EXTENTS | grep -q '= ' || continue
+        read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+        read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
+        fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
+        ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) && on_screen=1 && break
+    done
+    sleep 0.5 # and stays there
     read -r x y w h < <(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
         /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
-    read -r l r t b < <(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
-    read -r ax ay aw ah < <(xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}')
-    local fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
+    fx=$((x - l)) fy=$((y - t)) fw=$((w + l + r)) fh=$((h + t + b))
     echo "$label: frame ${fw}x${fh} at ${fx},${fy}; client ${w}x${h}; work area ${aw}x${ah} at ${ax},${ay}"
-    ((fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) || fail "$label: the frame is not wholly on the work area"
+    ((on_screen && fx >= ax && fy >= ay && fx + fw <= ax + aw && fy + fh <= ay + ah)) ||
+        fail "$label: the frame is not wholly on the work area"
 
     if ((box)); then
         # 100 000 characters pasted into X1 (at the top-left of the drawing), then Compute.
