@@ -10,7 +10,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QWindow>
 
@@ -29,7 +28,7 @@ constexpr int kLongestUnbroken = 16;
 // kLongestUnbroken characters of a run without spaces, between whole characters only.
 void AppendBreakable(const QString& text, QString& shown, std::vector<int>& inserted)
 {
-    // Most texts are short: nothing to break.
+    // A text with no run longer than kLongestUnbroken needs no break.
     qsizetype longest = 0, run = 0;
     for (const QChar c : text)
         longest = std::max(longest, run = c.isSpace() ? 0 : run + 1);
