@@ -55,15 +55,8 @@ TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(p
     }
 }
 
-const QPixmap& TDrawing::Picture(qreal devicePixelRatio)
+void TDrawing::PaintItems(QPainter& painter) const
 {
-    for (const QPixmap& picture : pictures_)
-        if (picture.devicePixelRatio() == devicePixelRatio)
-            return picture;
-
-    QPixmap picture(size() * devicePixelRatio);
-    picture.setDevicePixelRatio(devicePixelRatio);
-    QPainter painter(&picture);
     painter.fillRect(rect(), ColorOf(TColorName::BtnFace, palette()));
     for (const TGraphicControl* item : items_) {
         const QRect& bounds = item->BoundsRect();
@@ -73,9 +66,6 @@ const QPixmap& TDrawing::Picture(qreal devicePixelRatio)
         item->Paint(painter, palette());
         painter.restore();
     }
-    painter.end();
-    pictures_.push_back(picture);
-    return pictures_.back();
 }
 
 void TDrawing::paintEvent(QPaintEvent* event)
@@ -84,21 +74,14 @@ void TDrawing::paintEvent(QPaintEvent* event)
     // The painter's own scale is the device-pixel ratio of what it paints on: the screen, or an
     // image that the window is rendered into.
     const qreal ratio = painter.deviceTransform().m11();
-    const QPixmap& picture = Picture(ratio);
+    const QPixmap& picture = pictures_.At(ratio, size(), ColorOf(TColorName::BtnFace, palette()),
+                                          [this](QPainter& p) { PaintItems(p); });
     for (const QRect& exposed : event->region())
         painter.drawPixmap(exposed, picture, QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
 }
 
 void TDrawing::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::StyleChange)
-        pictures_.clear();
+    pictures_.Update(event);
     QWidget::changeEvent(event);
-}
-
-void TDrawing::resizeEvent(QResizeEvent* event)
-{
-    pictures_.clear();
-    QWidget::resizeEvent(event);
 }

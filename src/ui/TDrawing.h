@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 
 #include <span>
 #include <vector>
 
 #include "ui/Layout.h"
+#include "ui/PictureCache.h"
 
 class TGraphicControl;
 
@@ -15,8 +15,7 @@ class TGraphicControl;
 // controls (gate boxes, fields, buttons), which Qt paints above it.
 //
 // Nothing of the drawing changes at run time, so it is rendered once per device-pixel ratio into
-// a picture, and every repaint blits the exposed part of that picture. A font or palette change
-// drops the pictures.
+// a picture, and every repaint blits the exposed part of that picture (see TPictureCache).
 class TDrawing : public QWidget {
     Q_OBJECT
 
@@ -33,12 +32,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const QPixmap& Picture(qreal devicePixelRatio);
+    // The background and every item, in painting order, each clipped to its bounds.
+    void PaintItems(QPainter& painter) const;
 
     std::vector<TGraphicControl*> items_;
-    std::vector<QPixmap> pictures_; // one per device-pixel ratio painted so far
+    TPictureCache pictures_;
     std::vector<QObject*> readingOrder_;
 };

@@ -1,10 +1,8 @@
 #include "ui/TPanel.h"
 
 #include <QFontMetrics>
-#include <QEvent>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 #include "ui/AccelText.h"
@@ -29,26 +27,14 @@ void TPanel::paintEvent(QPaintEvent*)
         PaintBox(painter);
         return;
     }
-    auto picture = std::find_if(pictures_.begin(), pictures_.end(),
-                                [ratio](const QPixmap& p) { return p.devicePixelRatio() == ratio; });
-    if (picture == pictures_.end()) {
-        QPixmap drawn(size() * ratio);
-        drawn.setDevicePixelRatio(ratio);
-        drawn.fill(ColorOf(color_, palette())); // opaque, so that text is drawn as on the screen
-        QPainter onPicture(&drawn);
-        PaintBox(onPicture);
-        onPicture.end();
-        pictures_.push_back(drawn);
-        picture = pictures_.end() - 1;
-    }
-    painter.drawPixmap(0, 0, *picture);
+    painter.drawPixmap(0, 0, pictures_.At(ratio, size(), ColorOf(color_, palette()), [this](QPainter& p) {
+        PaintBox(p);
+    }));
 }
 
 void TPanel::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange ||
-        event->type() == QEvent::StyleChange)
-        pictures_.clear();
+    pictures_.Update(event);
     QWidget::changeEvent(event);
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <QPixmap>
 #include <QString>
 #include <QWidget>
 
-#include <vector>
-
 #include "ui/Colors.h"
+#include "ui/PictureCache.h"
 
 // A gate box: its interior filled with its colour, a raised one-pixel bevel (light top and left,
 // dark bottom and right) and its caption centred on one line, horizontally in the box and
@@ -28,5 +26,5 @@ private:
     QString displayText_;
     TColorName color_;
     // The box never changes, so it is drawn once per device-pixel ratio and then blitted.
-    std::vector<QPixmap> pictures_;
+    TPictureCache pictures_;
 };
