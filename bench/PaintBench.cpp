@@ -19,8 +19,8 @@
 
 #include "BenchMain.h"
 #include "app/Application.h"
-#include "ui/Layout.h"
-#include "ui/TDrawing.h"
+#include "ui/layout/Layout.h"
+#include "ui/controls/TDrawing.h"
 #include "ui/Unit1.h"
 
 namespace {

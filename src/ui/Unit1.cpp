@@ -3,29 +3,29 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTimer>
-#include <QWindow>
 #include <QVBoxLayout>
+#include <QWindow>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <utility>
 
 #include "app/Fonts.h"
 #include "app/Guard.h"
-#include "model/Adder.h"
-#include "ui/Accessibility.h"
-#include "ui/Colors.h"
-#include "ui/Layout.h"
-#include "ui/Placement.h"
-#include "ui/ReadingOrder.h"
-#include "ui/TBlockGroup.h"
-#include "ui/TButton.h"
-#include "ui/TDrawing.h"
-#include "ui/TEdit.h"
-#include "ui/TLabel.h"
-#include "ui/TPanel.h"
+#include "model/Signals.h"
+#include "ui/access/Accessibility.h"
+#include "ui/access/ReadingOrder.h"
+#include "ui/access/TBlockGroup.h"
+#include "ui/controls/TButton.h"
+#include "ui/controls/TDrawing.h"
+#include "ui/controls/TEdit.h"
+#include "ui/controls/TLabel.h"
+#include "ui/controls/TPanel.h"
+#include "ui/layout/Colors.h"
+#include "ui/layout/Layout.h"
+#include "ui/placement/Placement.h"
 
 TForm1* Form1 = nullptr;
 
@@ -36,24 +36,29 @@ namespace {
 constexpr qint64 kFramingMs = 3000;
 constexpr int kFramingCheckMs = 50;
 
-// Which member holds the control of each field and button row.
-const std::array<std::pair<const char*, TEdit* TForm1::*>, 9> kFieldMembers{{
-    {"Edit1", &TForm1::Edit1}, {"Edit2", &TForm1::Edit2}, {"Edit3", &TForm1::Edit3},
-    {"Edit4", &TForm1::Edit4}, {"Edit5", &TForm1::Edit5}, {"Edit6", &TForm1::Edit6},
-    {"Edit7", &TForm1::Edit7}, {"Edit8", &TForm1::Edit8}, {"Edit9", &TForm1::Edit9},
-}};
-const std::array<std::pair<const char*, TButton* TForm1::*>, 3> kButtonMembers{{
-    {"Button1", &TForm1::Button1}, {"Button2", &TForm1::Button2}, {"Button3", &TForm1::Button3},
-}};
-
-template <class Member, std::size_t N>
-Member MemberFor(const std::array<std::pair<const char*, Member>, N>& members, const char* name)
+// Which member holds the control of each field and button, by row: a name that is no row of its
+// table does not build, nor does a row bound twice or left unbound.
+template <class Row, class Member, std::size_t N>
+consteval std::array<Member, N> MembersByRow(const std::array<std::pair<TRowRef<Row>, Member>, N>& binding)
 {
-    for (const auto& [memberName, member] : members)
-        if (std::strcmp(memberName, name) == 0)
-            return member;
-    return nullptr;
+    std::array<Member, N> members{};
+    for (const auto& [row, member] : binding) {
+        if (row.Index >= N || members[row.Index] != nullptr)
+            throw "a row is bound twice";
+        members[row.Index] = member;
+    }
+    return members;
 }
+
+constexpr auto kFieldMembers = MembersByRow<TFieldRow, TEdit* TForm1::*, kFields.size()>({{
+    {FieldNamed("Edit1"), &TForm1::Edit1}, {FieldNamed("Edit2"), &TForm1::Edit2}, {FieldNamed("Edit3"), &TForm1::Edit3},
+    {FieldNamed("Edit4"), &TForm1::Edit4}, {FieldNamed("Edit5"), &TForm1::Edit5}, {FieldNamed("Edit6"), &TForm1::Edit6},
+    {FieldNamed("Edit7"), &TForm1::Edit7}, {FieldNamed("Edit8"), &TForm1::Edit8}, {FieldNamed("Edit9"), &TForm1::Edit9},
+}});
+constexpr auto kButtonMembers = MembersByRow<TButtonRow, TButton* TForm1::*, kButtons.size()>({{
+    {ButtonNamed("Button1"), &TForm1::Button1}, {ButtonNamed("Button2"), &TForm1::Button2},
+    {ButtonNamed("Button3"), &TForm1::Button3},
+}});
 
 void (TForm1::*HandlerFor(TCommand command))()
 {
@@ -63,9 +68,10 @@ void (TForm1::*HandlerFor(TCommand command))()
     case TCommand::Clear:
         return &TForm1::Button2Click;
     case TCommand::Close:
-        break;
+        return &TForm1::Button3Click;
     }
-    return &TForm1::Button3Click;
+    return nullptr; // every command is handled above; -Wswitch says so when one is added
+
 }
 
 // Puts a windowed control at its row's place on the canvas (its parent lies on the canvas at
@@ -109,83 +115,97 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     InstallAccessibleRoles();
     canvas_ = new TDrawing(DrawingLayout());
     canvas_->setObjectName(QStringLiteral("Canvas"));
+    const auto label = [this](TDrawnRef ref) { return qobject_cast<const TLabel*>(canvas_->Items()[ref.Index]); };
     QRect extent(0, 0, 0, 0);
     for (const TGraphicControl* item : canvas_->Items())
         extent |= item->BoundsRect();
-    if (const auto* instruction = canvas_->findChild<TLabel*>(QString::fromLatin1(kInstructionLabel)))
-        setAccessibleDescription(instruction->DisplayText());
+    setAccessibleDescription(label(kInstructionLabel)->DisplayText());
 
     // Each block of the circuit is a grouping for a reader, over the gate boxes and fields that
     // belong to it.
+    using TTable = TReadingItem::TTable;
     const TReadingOrder reading = WindowReadingOrder();
-    std::vector<std::pair<TBlockGroup*, const TReadingBlock*>> blocks;
+    std::vector<TBlockGroup*> groups;
     for (const TReadingBlock& block : reading.Blocks) {
         auto* group = new TBlockGroup(canvas_);
-        group->setObjectName(block.Shape + QStringLiteral("Block"));
+        group->setObjectName(QString::fromLatin1(DrawingLayout()[block.Row.Shape.Index].Name) + QStringLiteral("Block"));
         group->setGeometry(block.Bounds);
-        blocks.emplace_back(group, &block);
+        groups.push_back(group);
     }
-    const auto parentOf = [&](const char* name) -> QWidget* {
-        for (const auto& [group, block] : blocks)
-            if (block->Members.contains(QString::fromLatin1(name)))
-                return group;
+    const auto parentOf = [&](TTable table, std::size_t index) -> QWidget* {
+        for (std::size_t b = 0; b < groups.size(); ++b)
+            if (std::ranges::find(reading.Blocks[b].Members, TReadingItem{table, index}) != reading.Blocks[b].Members.end())
+                return groups[b];
         return canvas_;
     };
     const auto origin = [this](QWidget* parent) { return parent == canvas_ ? QPoint() : parent->pos(); };
 
     // The windowed controls, above the drawing. Qt's tab order is the order of creation, which is
     // the order of the rows: the fields, then the buttons. Gate boxes never take the focus.
-    for (const TGateRow& row : GateLayout()) {
-        QWidget* parent = parentOf(row.Name);
+    std::vector<QObject*> gates, fields, buttons;
+    for (std::size_t i = 0; i < GateLayout().size(); ++i) {
+        const TGateRow& row = GateLayout()[i];
+        QWidget* parent = parentOf(TTable::Gates, i);
         auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, parent);
         extent |= Place(gate, row, kGateFontPx, origin(parent));
         // Read aloud as its gate and what it computes, e.g. "И: Р1 = Х1 И Y1".
         QStringList formula;
-        for (const QString& output : QString::fromLatin1(row.Output).split(u' ', Qt::SkipEmptyParts))
-            if (const auto* label = canvas_->findChild<TLabel*>(output))
-                formula << label->SpokenText();
+        for (const TDrawnRef output : row.Output)
+            formula << label(output)->SpokenText();
         gate->setAccessibleName(QString::fromUtf8(row.Caption) + QStringLiteral(": ") + formula.join(u' '));
+        gates.push_back(gate);
     }
-    for (const TFieldRow& row : FieldLayout()) {
-        QWidget* parent = parentOf(row.Name);
+    for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
+        const TFieldRow& row = FieldLayout()[i];
+        QWidget* parent = parentOf(TTable::Fields, i);
         auto* edit = new TEdit(parent);
         extent |= Place(edit, row, kFieldFontPx, origin(parent));
-        if (const auto member = MemberFor(kFieldMembers, row.Name))
-            this->*member = edit;
+        this->*kFieldMembers[i] = edit;
         // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)",
         // and where it sits when its signal has two fields.
-        QString name = QString::fromLatin1(row.Signal);
-        if (const auto* caption = canvas_->findChild<TLabel*>(QString::fromLatin1(row.CaptionLabel)))
-            name += QStringLiteral(", ") + caption->DisplayText();
+        QString name = QString::fromLatin1(SignalName(row.Signal)) + QStringLiteral(", ") + label(row.Caption)->DisplayText();
         if (*row.Place)
             name += QStringLiteral(", ") + QString::fromUtf8(row.Place);
         edit->setAccessibleName(name);
+        fields.push_back(edit);
     }
-    for (const TButtonRow& row : ButtonLayout()) {
+    for (std::size_t i = 0; i < ButtonLayout().size(); ++i) {
+        const TButtonRow& row = ButtonLayout()[i];
         auto* button = new TButton(QString::fromUtf8(row.Caption), canvas_);
         extent |= Place(button, row, kButtonFontPx, QPoint());
-        if (const auto member = MemberFor(kButtonMembers, row.Name))
-            this->*member = button;
+        this->*kButtonMembers[i] = button;
         connect(button, &QPushButton::clicked, this,
                 Guarded([this, handler = HandlerFor(row.Command)] { (this->*handler)(); }));
+        buttons.push_back(button);
     }
 
     // What a reader meets, in order: the texts above the blocks, each block with its members, the
     // buttons.
-    const auto object = [this](const QString& name) { return canvas_->findChild<QObject*>(name); };
+    const auto object = [&](const TReadingItem& item) -> QObject* {
+        switch (item.Table) {
+        case TTable::Drawing:
+            return canvas_->Items()[item.Index];
+        case TTable::Gates:
+            return gates[item.Index];
+        case TTable::Fields:
+            return fields[item.Index];
+        case TTable::Buttons:
+            return buttons[item.Index];
+        }
+        return nullptr;
+    };
     std::vector<QObject*> order;
-    for (const QString& name : reading.Before)
-        order.push_back(object(name));
-    for (const auto& [group, block] : blocks) {
+    for (const TReadingItem& item : reading.Before)
+        order.push_back(object(item));
+    for (std::size_t b = 0; b < groups.size(); ++b) {
         std::vector<QObject*> members;
-        for (const QString& name : block->Members)
-            members.push_back(object(name));
-        const auto* title = canvas_->findChild<TLabel*>(block->Title);
-        group->SetReading(title ? title->SpokenText() : QString(), std::move(members));
-        order.push_back(group);
+        for (const TReadingItem& item : reading.Blocks[b].Members)
+            members.push_back(object(item));
+        groups[b]->SetReading(label(reading.Blocks[b].Row.Title)->SpokenText(), std::move(members));
+        order.push_back(groups[b]);
     }
-    for (const QString& name : reading.After)
-        order.push_back(object(name));
+    for (const TReadingItem& item : reading.After)
+        order.push_back(object(item));
     canvas_->SetReadingOrder(std::move(order));
 
     resize(kClientWidth, kClientHeight);
@@ -235,22 +255,22 @@ void TForm1::showEvent(QShowEvent* event)
 
 void TForm1::Button1Click()
 {
-    const std::array<TEdit*, 4> inputs{Edit1, Edit2, Edit3, Edit4};
-    const std::array<TEdit*, 5> outputs{Edit5, Edit6, Edit7, Edit8, Edit9};
-
-    std::array<std::string, 4> texts;
-    for (std::size_t i = 0; i < inputs.size(); ++i)
-        texts[i] = inputs[i]->text().toStdString();
+    const auto edit = [this](std::size_t row) { return this->*kFieldMembers[row]; };
+    TSignalTexts texts;
+    for (std::size_t i = 0; i < FieldLayout().size(); ++i)
+        if (IsInput(FieldLayout()[i].Signal))
+            texts[FieldLayout()[i].Signal] = edit(i)->text().toStdString();
     // Throws before anything is written when a text is no integer.
-    const std::array<std::string, 5> results = ComputeAdderTexts(texts);
-    for (std::size_t i = 0; i < outputs.size(); ++i)
-        outputs[i]->setText(QString::fromStdString(results[i]));
+    const TSignalTexts results = ComputeSignalTexts(texts);
+    for (std::size_t i = 0; i < FieldLayout().size(); ++i)
+        if (!IsInput(FieldLayout()[i].Signal))
+            edit(i)->setText(QString::fromStdString(results[FieldLayout()[i].Signal]));
 }
 
 void TForm1::Button2Click()
 {
-    for (TEdit* edit : {Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Edit8, Edit9})
-        edit->clear();
+    for (std::size_t i = 0; i < FieldLayout().size(); ++i)
+        (this->*kFieldMembers[i])->clear();
 }
 
 void TForm1::Button3Click() { close(); }

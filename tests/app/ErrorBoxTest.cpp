@@ -17,7 +17,7 @@
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
 #include "app/ErrorBox.h"
-#include "ui/TButton.h"
+#include "ui/controls/TButton.h"
 
 class ErrorBoxTest : public QObject {
     Q_OBJECT

@@ -9,9 +9,9 @@
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
 #include "app/ErrorBox.h"
-#include "ui/Layout.h"
-#include "ui/SpokenText.h"
-#include "ui/TButton.h"
+#include "ui/layout/Layout.h"
+#include "ui/text/SpokenText.h"
+#include "ui/controls/TButton.h"
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 

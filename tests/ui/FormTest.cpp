@@ -17,8 +17,8 @@
 #include "MainFormTest.h"
 #include "app/Fonts.h"
 #include "app/Title.h"
-#include "ui/Layout.h"
-#include "ui/TButton.h"
+#include "ui/layout/Layout.h"
+#include "ui/controls/TButton.h"
 
 class FormTest : public QObject {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "MainFormTest.h"
-#include "ui/Colors.h"
-#include "ui/TButton.h"
+#include "ui/layout/Colors.h"
+#include "ui/controls/TButton.h"
 
 class HiDpiTest : public QObject {
     Q_OBJECT

@@ -8,9 +8,9 @@
 #include <span>
 
 #include "app/Application.h"
-#include "ui/Layout.h"
-#include "ui/TDrawing.h"
-#include "ui/TEdit.h"
+#include "ui/layout/Layout.h"
+#include "ui/controls/TDrawing.h"
+#include "ui/controls/TEdit.h"
 #include "ui/Unit1.h"
 
 // Creates the main window as the program does, shows it and waits until it is on screen (and the

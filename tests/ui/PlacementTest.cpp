@@ -1,7 +1,7 @@
 // Where the window goes on screens of every size: the placement rule alone, with no window.
 #include <QTest>
 
-#include "ui/Placement.h"
+#include "ui/placement/Placement.h"
 
 Q_DECLARE_METATYPE(QMargins)
 

@@ -15,13 +15,13 @@
 
 #include "MainFormTest.h"
 #include "app/Fonts.h"
-#include "ui/Colors.h"
-#include "ui/Layout.h"
-#include "ui/TButton.h"
-#include "ui/TGraphicControl.h"
-#include "ui/TLabel.h"
-#include "ui/TPanel.h"
-#include "ui/TShape.h"
+#include "ui/layout/Colors.h"
+#include "ui/layout/Layout.h"
+#include "ui/controls/TButton.h"
+#include "ui/controls/TGraphicControl.h"
+#include "ui/controls/TLabel.h"
+#include "ui/controls/TPanel.h"
+#include "ui/controls/TShape.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
-#include "ui/TButton.h"
+#include "ui/controls/TButton.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/AccelText.h"
+#include "ui/text/AccelText.h"
 
 QString DecodeAccelText(const QString& caption)
 {

@@ -3,8 +3,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/Colors.h"
-#include "ui/PictureCache.h"
+#include "ui/layout/Colors.h"
+#include "ui/controls/PictureCache.h"
 
 // A gate box: its interior filled with its colour, a raised one-pixel bevel (light top and left,
 // dark bottom and right) and its caption centred on one line, horizontally in the box and

@@ -1,12 +1,12 @@
-#include "ui/TLabel.h"
+#include "ui/controls/TLabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
-#include "ui/AccelText.h"
-#include "ui/SpokenText.h"
+#include "ui/text/AccelText.h"
+#include "ui/text/SpokenText.h"
 
 TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const QFont& font, bool wordWrap,
                const QString& caption, QObject* parent)

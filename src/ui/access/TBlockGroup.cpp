@@ -1,4 +1,4 @@
-#include "ui/TBlockGroup.h"
+#include "ui/access/TBlockGroup.h"
 
 TBlockGroup::TBlockGroup(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
 

@@ -1,4 +1,4 @@
-#include "ui/Accessibility.h"
+#include "ui/access/Accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleObject>
@@ -7,10 +7,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/TBlockGroup.h"
-#include "ui/TDrawing.h"
-#include "ui/TLabel.h"
-#include "ui/TPanel.h"
+#include "ui/access/TBlockGroup.h"
+#include "ui/controls/TDrawing.h"
+#include "ui/controls/TLabel.h"
+#include "ui/controls/TPanel.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <span>
 #include <vector>
 
-#include "ui/Layout.h"
-#include "ui/PictureCache.h"
+#include "ui/layout/Layout.h"
+#include "ui/controls/PictureCache.h"
 
 class TGraphicControl;
 

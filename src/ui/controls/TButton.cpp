@@ -1,4 +1,4 @@
-#include "ui/TButton.h"
+#include "ui/controls/TButton.h"
 
 #include <QKeyEvent>
 

@@ -1,11 +1,11 @@
-#include "ui/TPanel.h"
+#include "ui/controls/TPanel.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <cmath>
 
-#include "ui/AccelText.h"
+#include "ui/text/AccelText.h"
 
 TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
     : QWidget(parent), displayText_(DecodeAccelText(caption)), color_(color)

@@ -1,4 +1,4 @@
-#include "ui/SpokenText.h"
+#include "ui/text/SpokenText.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ui/Colors.h"
-#include "ui/TGraphicControl.h"
+#include "ui/layout/Colors.h"
+#include "ui/controls/TGraphicControl.h"
 
 // A filled figure of the drawing: a rectangle, or the largest circle centred in its bounds. Filled
 // with its brush colour and outlined by a solid black line one pixel wide on its outermost pixels.

@@ -1,4 +1,4 @@
-#include "ui/Placement.h"
+#include "ui/placement/Placement.h"
 
 #include <algorithm>
 

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "ui/Colors.h"
-#include "ui/TGraphicControl.h"
-#include "ui/TextFit.h"
+#include "ui/layout/Colors.h"
+#include "ui/controls/TGraphicControl.h"
+#include "ui/text/TextFit.h"
 
 // Static text of the drawing with an opaque background. It fills its bounds with its colour, then
 // draws its caption from the top-left: on one line, or broken at word boundaries where wordWrap is

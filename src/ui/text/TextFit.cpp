@@ -1,4 +1,4 @@
-#include "ui/TextFit.h"
+#include "ui/text/TextFit.h"
 
 #include <QFontMetrics>
 #include <QRect>

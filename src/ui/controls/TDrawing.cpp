@@ -1,12 +1,12 @@
-#include "ui/TDrawing.h"
+#include "ui/controls/TDrawing.h"
 
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include "app/Fonts.h"
-#include "ui/TLabel.h"
-#include "ui/TShape.h"
+#include "ui/controls/TLabel.h"
+#include "ui/controls/TShape.h"
 
 namespace {
 

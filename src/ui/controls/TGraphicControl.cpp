@@ -1,4 +1,4 @@
-#include "ui/TGraphicControl.h"
+#include "ui/controls/TGraphicControl.h"
 
 TGraphicControl::TGraphicControl(const QString& name, const QRect& bounds, QObject* parent)
     : QObject(parent), bounds_(bounds)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QRect>
+
+#include <cstddef>
+#include <vector>
+
+#include "ui/layout/Layout.h"
+
+// The order in which a screen reader meets the window's items, derived from the layout tables.
+// Wires, dots, bars and the frame are decoration and are not met at all; a field's caption is read
+// as the field's name and a block's title as the block's name, so neither is met on its own.
+
+// An item a reader meets: a row of one of the layout's tables.
+struct TReadingItem {
+    enum class TTable { Drawing, Gates, Fields, Buttons };
+    TTable Table;
+    std::size_t Index; // the row's index in its table
+    friend bool operator==(const TReadingItem&, const TReadingItem&) = default;
+};
+
+struct TReadingBlock {
+    TBlockRow Row;                    // the block's rectangle and title
+    std::vector<TReadingItem> Members; // its labels, gate boxes and fields, left to right, then top to bottom
+    QRect Bounds;                     // where its members lie together, in the client area
+};
+
+struct TReadingOrder {
+    std::vector<TReadingItem> Before;  // the labels outside the blocks, top to bottom, then left to right
+    std::vector<TReadingBlock> Blocks; // in the order of BlockLayout()
+    std::vector<TReadingItem> After;   // the buttons, in tab order
+};
+
+TReadingOrder WindowReadingOrder();
