@@ -14,8 +14,8 @@ build=${2:-}
 
 if [[ -z "$build" ]]; then
     build=build
-    bash scripts/setup
-    cmake -S . -B "$build" >/dev/null
+    bash scripts/setup test
+    cmake -S . -B "$build" -DADDER_BUILD_BENCHMARKS=ON >/dev/null
     cmake --build "$build" --parallel "$(nproc)" --target startup_probe bare_window >/dev/null
 fi
 

@@ -196,27 +196,26 @@ private slots:
         QCOMPARE(names.size(), 9);
     }
 
-    // Instruction first, then the half adder with its members left to right, the full adder, and
-    // the buttons last.
+    // What a listener meets, typed here as the window is meant to be read: the texts above the
+    // circuit from the top, then each block with its members from the left, then the buttons.
     void readingOrder()
     {
-        QStringList met;
-        Walk(Canvas(), [&](QAccessibleInterface* face) { met << NameOf(face); });
-        const auto at = [&](const char* name) { return met.indexOf(QString::fromLatin1(name)); };
-        QVERIFY(at("Label13") >= 0);
-        QVERIFY(at("Label13") < at("Shape1Block"));
-        QVERIFY(at("Shape1Block") < at("Shape22Block"));
-        QVERIFY(at("Shape22Block") < at("Button1"));
-        QCOMPARE(met.mid(met.size() - 3), (QStringList{"Button1", "Button2", "Button3"}));
-        QAccessibleInterface* half = Reach(QStringLiteral("Shape1Block"));
-        QStringList members;
-        for (int i = 0; i < half->childCount(); ++i)
-            members << NameOf(half->child(i));
-        QCOMPARE(members, (QStringList{"Edit1", "Edit2", "Panel1", "Panel2", "Label17", "Panel3", "Label18", "Label20",
-                                       "Panel4", "Label19", "Label16", "Edit5", "Edit7"}));
-        QAccessibleInterface* full = Reach(QStringLiteral("Shape22Block"));
-        QCOMPARE(NameOf(full->child(0)), QStringLiteral("Edit3"));
-        QCOMPARE(full->childCount(), 5 + 9 + 12); // fields, gates, the labels but its title
+        const auto names = [](QAccessibleInterface* face) {
+            QStringList met;
+            for (int i = 0; i < face->childCount(); ++i)
+                met << NameOf(face->child(i));
+            return met;
+        };
+        QCOMPARE(names(Canvas()), (QStringList{"Label1", "Label13", "Label3", "Label2", "Label15", "Shape1Block",
+                                               "Shape22Block", "Button1", "Button2", "Button3"}));
+        QCOMPARE(names(Reach(QStringLiteral("Shape1Block"))),
+                 (QStringList{"Edit1", "Edit2", "Panel1", "Panel2", "Label17", "Panel3", "Label18", "Label20", "Panel4",
+                              "Label19", "Label16", "Edit5", "Edit7"}));
+        QCOMPARE(names(Reach(QStringLiteral("Shape22Block"))),
+                 (QStringList{"Edit3", "Edit4", "Edit6", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9",
+                              "Label28", "Label29", "Label30", "Label27", "Label26", "Panel11", "Label23", "Panel10",
+                              "Label24", "Label25", "Panel12", "Label31", "Panel13", "Label32", "Label33", "Edit9",
+                              "Label34", "Edit8"}));
     }
 
     // Where a listener's pointer or a magnifier finds an item: its place on the screen.

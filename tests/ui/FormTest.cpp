@@ -321,6 +321,21 @@ private slots:
         QCOMPARE(Outputs(), (QStringList{"1", "1", "0", "0", "1"}));
     }
 
+    // Without a window manager the focus goes to the screen's root when the box closes, and the
+    // window is left with no focused control; the program puts it back on Вычислить itself. Here
+    // the focus is taken away while the box is open, as such a desktop does.
+    void focusReturnsToComputeWhereverTheDesktopPutIt()
+    {
+        SetInputs({"1", "1", "1", "1"});
+        Click(form->Button1);
+        QCOMPARE(QApplication::focusWidget(), form->Button1);
+        form->Edit1->clear();
+        BoxWatcher boxes([&] { form->Button1->clearFocus(); });
+        Click(form->Button1);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QTRY_COMPARE(QApplication::focusWidget(), form->Button1);
+    }
+
     void focusReturnsToFieldWithoutSelecting()
     {
         SetInputs({"q", "1", "1", "1"});

@@ -5,6 +5,7 @@
 // pixels unpainted fails.
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QSet>
@@ -257,12 +258,60 @@ private slots:
         QCOMPARE(drawing->findChild<TLabel*>(name)->DisplayText(), QString(caption).replace("&&", "&"));
     }
 
-    void gateCaptions()
+    // Each gate box as designed, typed here rather than read from the layout: its fill, and a
+    // caption whose ink is as wide as that caption set in the box's font.
+    void gateBoxesAsDesigned_data()
     {
-        QStringList captions;
-        for (const auto& row : GateLayout())
-            captions << QString::fromUtf8(row.Caption);
-        QCOMPARE(captions, (QStringList{"И", "ИЛИ", "НЕ", "И", "И", "И", "И", "ИЛИ", "И", "НЕ", "ИЛИ", "И", "ИЛИ"}));
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QColor>("fill");
+        const struct {
+            const char* name;
+            const char* caption;
+            QColor fill;
+        } gates[] = {
+            {"Panel1", "И", kSkyBlue},     {"Panel2", "ИЛИ", kSkyBlue},     {"Panel3", "НЕ", kSkyBlue},
+            {"Panel4", "И", kSkyBlue},     {"Panel5", "И", kMoneyGreen},    {"Panel6", "И", kMoneyGreen},
+            {"Panel7", "И", kMoneyGreen},  {"Panel8", "ИЛИ", kMoneyGreen},  {"Panel9", "И", kMoneyGreen},
+            {"Panel10", "НЕ", kMoneyGreen}, {"Panel11", "ИЛИ", kMoneyGreen}, {"Panel12", "И", kMoneyGreen},
+            {"Panel13", "ИЛИ", kMoneyGreen},
+        };
+        for (const auto& gate : gates)
+            QTest::newRow(gate.name) << QString::fromLatin1(gate.name) << QString::fromUtf8(gate.caption) << gate.fill;
+    }
+
+    void gateBoxesAsDesigned()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QColor, fill);
+        auto* panel = drawing->findChild<TPanel*>(name);
+        QVERIFY(panel);
+        const QImage box = panel->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(box.pixelColor(3, 3), fill);
+        const QRect ink = InkBounds(box.copy(1, 1, box.width() - 2, box.height() - 2), fill);
+        const int designed = QFontMetrics(panel->font()).tightBoundingRect(caption).width();
+        QVERIFY2(std::abs(ink.width() - designed) <= 2,
+                 qPrintable(QStringLiteral("ink %1 px wide, \"%2\" is %3 px").arg(ink.width()).arg(caption).arg(designed)));
+    }
+
+    // Every shape's fill as designed, typed here: the frame and the two blocks, and black for every
+    // wire, dot and bar. Each shape is painted alone, so that nothing above it hides a change.
+    void shapeColoursAsDesigned()
+    {
+        const QColor face = form->palette().color(QPalette::Button);
+        const QHash<QString, QColor> filled{{"Shape2", face}, {"Shape1", kSkyBlue}, {"Shape22", kMoneyGreen}};
+        int shapes = 0;
+        for (const TGraphicControl* item : drawing->Items()) {
+            if (!qobject_cast<const TShape*>(item))
+                continue;
+            ++shapes;
+            const QSize size = item->BoundsRect().size();
+            const QImage alone = PaintedAlone(*item, form->palette(), size);
+            const QColor expected = filled.value(item->objectName(), kBlack);
+            QVERIFY2(alone.pixelColor(size.width() / 2, size.height() / 2) == expected, qPrintable(item->objectName()));
+        }
+        QCOMPARE(shapes, 68); // 101 drawn items less 33 labels
     }
 
     // Each drawn item, painted alone on a sentinel sheet: a rectangle or label paints every pixel
