@@ -1,9 +1,12 @@
 #include "model/Adder.h"
+#include "model/Signals.h"
 #include "model/TextToInteger.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <string>
 
 namespace {
@@ -40,6 +43,57 @@ TEST(ComputeAdderTexts, AllCombinationsAsTexts)
                 << x << " + " << y;
         }
     }
+}
+
+// The same by signal: X2X1 + Y2Y1 = P2 S2 S1, and P1 the carry of the low digits.
+TEST(ComputeSignalTexts, AllCombinationsByBinaryAddition)
+{
+    const auto bit = [](int v, int b) { return std::string((v >> b) & 1 ? "1" : "0"); };
+    for (int x = 0; x < 4; ++x) {
+        for (int y = 0; y < 4; ++y) {
+            TSignalTexts in;
+            in[TSignal::X1] = bit(x, 0);
+            in[TSignal::X2] = bit(x, 1);
+            in[TSignal::Y1] = bit(y, 0);
+            in[TSignal::Y2] = bit(y, 1);
+            const TSignalTexts out = ComputeSignalTexts(in);
+            SCOPED_TRACE(testing::Message() << x << " + " << y);
+            EXPECT_EQ(out[TSignal::S1], bit(x + y, 0));
+            EXPECT_EQ(out[TSignal::S2], bit(x + y, 1));
+            EXPECT_EQ(out[TSignal::P2], bit(x + y, 2));
+            EXPECT_EQ(out[TSignal::P1], bit((x & 1) + (y & 1), 1));
+            EXPECT_EQ(out[TSignal::X1], ""); // inputs are not echoed
+        }
+    }
+}
+
+// X1, Y1, X2, Y2 are converted in that order whatever order the caller filled them in.
+TEST(ComputeSignalTexts, NamesTheFirstBadTextInSignalOrder)
+{
+    TSignalTexts in;
+    in[TSignal::Y2] = "d";
+    in[TSignal::X2] = "c";
+    in[TSignal::Y1] = "b";
+    in[TSignal::X1] = "1";
+    try {
+        ComputeSignalTexts(in);
+        ADD_FAILURE() << "no failure";
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "'b' is not a valid integer value");
+    }
+}
+
+// Every signal is named in Latin letters and digits only, and no two alike.
+TEST(SignalName, LatinAndDistinct)
+{
+    std::set<std::string_view> names;
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+        const std::string_view name = SignalName(TSignal(i));
+        EXPECT_EQ(name.size(), 2u);
+        EXPECT_TRUE(std::all_of(name.begin(), name.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }));
+        names.insert(name);
+    }
+    EXPECT_EQ(names.size(), kSignalCount);
 }
 
 struct Case {

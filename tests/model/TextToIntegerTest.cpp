@@ -129,9 +129,16 @@ TEST(EConvertErrorMessage, EmptyTextGivesAdjacentApostrophes)
     EXPECT_STREQ(EConvertError("").what(), "'' is not a valid integer value");
 }
 
-TEST(EConvertErrorMessage, IsARuntimeError)
+// A caller that knows only the standard exceptions, as the event loop's guard does, still gets the
+// whole message.
+TEST(EConvertErrorMessage, ReachesACallerThatCatchesStandardExceptions)
 {
-    EXPECT_THROW(TextToInteger("nope"), std::runtime_error);
+    try {
+        TextToInteger("nope");
+        ADD_FAILURE() << "no failure";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "'nope' is not a valid integer value");
+    }
 }
 
 // Every decimal text from_chars-style parsing would accept (no spaces, no plus) must come back as

@@ -154,29 +154,22 @@ private slots:
         });
     }
 
-    // A label is read with НЕ exactly when a negation bar (a 3-px black rectangle just above it)
-    // lies over it, and its text interface still gives the characters as drawn.
+    // The five labels drawn under a negation bar, typed here, are read with НЕ, and no other label
+    // is; a label's text interface still gives the characters as drawn.
     void negatedLabelsAreReadWithNot()
     {
-        int negated = 0;
+        const QStringList barred{"Label18", "Label19", "Label25", "Label31", "Label33"};
         for (const TDrawnRow& label : DrawingLayout()) {
             if (label.Kind != TDrawnKind::Label)
                 continue;
-            bool barred = false;
-            for (const TDrawnRow& bar : DrawingLayout())
-                barred |= bar.Kind == TDrawnKind::Rectangle && bar.Height == 3 && bar.Top + 3 <= label.Top &&
-                          label.Top - (bar.Top + 3) <= 8 && bar.Left < label.Left + label.Width &&
-                          label.Left < bar.Left + bar.Width;
-            negated += barred;
-            const auto* item = CanvasOf(form)->findChild<QObject*>(QString::fromLatin1(label.Name));
-            QAccessibleInterface* face = Of(const_cast<QObject*>(item));
-            const QString name = face->text(QAccessible::Name);
-            QCOMPARE(name.split(u' ').contains(QStringLiteral("НЕ")), barred);
+            const QString name = QString::fromLatin1(label.Name);
+            QAccessibleInterface* face = Of(CanvasOf(form)->findChild<QObject*>(name));
+            QVERIFY2(face->text(QAccessible::Name).split(u' ').contains(QStringLiteral("НЕ")) == barred.contains(name),
+                     qPrintable(name + QStringLiteral(": ") + face->text(QAccessible::Name)));
             QAccessibleTextInterface* text = face->textInterface();
             QVERIFY(text);
             QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8(label.Text).replace("&&", "&"));
         }
-        QCOMPARE(negated, 5);
     }
 
     void gatesAreNamedByTheirGate()

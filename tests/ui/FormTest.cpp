@@ -182,6 +182,28 @@ private slots:
         QCOMPARE(Inputs(), inputs); // inputs keep exactly what was typed
     }
 
+    // Every pair of two-digit numbers, typed digit by digit into the fields of their signals, gives
+    // the sum of ordinary binary addition in S1, S2 and P2, and the low digits' carry in both P1s.
+    void computeAddsAsBinaryNumbers()
+    {
+        const Fields fields(form);
+        const auto digit = [](int value, int bit) { return QString::number((value >> bit) & 1); };
+        for (int x = 0; x < 4; ++x)
+            for (int y = 0; y < 4; ++y) {
+                fields.Set(TSignal::X1, digit(x, 0));
+                fields.Set(TSignal::X2, digit(x, 1));
+                fields.Set(TSignal::Y1, digit(y, 0));
+                fields.Set(TSignal::Y2, digit(y, 1));
+                form->Button1->click();
+                const int sum = x + y;
+                const QString what = QStringLiteral("%1 + %2").arg(x).arg(y);
+                QVERIFY2(fields.Text(TSignal::S1) == digit(sum, 0), qPrintable(what));
+                QVERIFY2(fields.Text(TSignal::S2) == digit(sum, 1), qPrintable(what));
+                QVERIFY2(fields.Text(TSignal::P2) == digit(sum, 2), qPrintable(what));
+                QVERIFY2(fields.Text(TSignal::P1) == QString::number((x & 1) & (y & 1)), qPrintable(what));
+            }
+    }
+
     void spacePressesFocusedButton()
     {
         SetInputs({"1", "1", "0", "0"});

@@ -44,12 +44,17 @@ private slots:
         canvas = CanvasOf(form)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    void grabIsScaledBitmapOfDeviceSize()
+    // The field X1 (x 8 to 48) lies over the start of the wire Shape10 (from x 40): along the
+    // wire's middle row, the first black device pixel is where the field ends, at the field's
+    // scaled place, so the field is drawn at its place in proportion and hides the wire below it.
+    void fieldHidesTheWireUpToItsScaledEdge()
     {
-        const QSize logical = CanvasOf(form)->size();
-        QCOMPARE(canvas.width(), qRound(logical.width() * dpr));
-        QCOMPARE(canvas.height(), qRound(logical.height() * dpr));
-        QCOMPARE(PlaceOnCanvas(form->Edit1), QRect(8, 192, 41, 32)); // the layout itself is unscaled
+        const int row = int(212 * dpr);
+        int x = int(30 * dpr); // inside the field, right of where a caret would be
+        QVERIFY(canvas.pixelColor(x, row) != Qt::black);
+        while (x < canvas.width() && canvas.pixelColor(x, row) != Qt::black)
+            ++x;
+        QVERIFY2(std::abs(x - 49 * dpr) <= 1.0, qPrintable(QStringLiteral("first black at %1").arg(x)));
     }
 
     void wireIsSolidAndSharp()

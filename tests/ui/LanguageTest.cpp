@@ -6,7 +6,9 @@
 
 #include <memory>
 
+#include "BoxWatcher.h"
 #include "MainFormTest.h"
+#include "ui/controls/TButton.h"
 
 class LanguageTest : public QObject {
     Q_OBJECT
@@ -42,10 +44,16 @@ private slots:
                                        "Удалить", "Выделить всё"}));
     }
 
-    // The conversion message stays English, as the program gives it; only Qt's texts change.
+    // The conversion message in the error box stays English, as the program gives it, under the
+    // box's own title; only Qt's texts change.
     void errorMessageStaysEnglish()
     {
-        QCOMPARE(Invalid(QStringLiteral("x")), QStringLiteral("'x' is not a valid integer value."));
+        form->Edit1->setText(QStringLiteral("x"));
+        BoxWatcher boxes;
+        form->Button1->click();
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes().front().text, QStringLiteral("'x' is not a valid integer value."));
+        QCOMPARE(boxes.Boxes().front().title, QStringLiteral("language_tests"));
     }
 };
 

@@ -4,8 +4,9 @@
 #include <QStringList>
 #include <QTest>
 
-#include <array>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "app/Application.h"
 #include "ui/layout/Layout.h"
@@ -48,35 +49,65 @@ QStringList NamesOf(std::span<const Row> rows)
 // The windowed controls, in the order they are made and stacked: gate boxes, fields, buttons.
 inline QStringList ControlNames() { return NamesOf(GateLayout()) + NamesOf(FieldLayout()) + NamesOf(ButtonLayout()); }
 
-// The nine digit fields, Edit1 to Edit9, and what they hold.
+// The nine digit fields, Edit1 to Edit9, and what they hold, by the signal each carries (the
+// layout's signal column, which the window's handlers read too).
 class Fields {
 public:
     explicit Fields(const TForm1* form)
-        : edits_{form->Edit1, form->Edit2, form->Edit3, form->Edit4, form->Edit5,
-                 form->Edit6, form->Edit7, form->Edit8, form->Edit9}
     {
+        for (const TFieldRow& row : FieldLayout())
+            fields_.push_back({row.Signal, form->findChild<TEdit*>(QString::fromLatin1(row.Name))});
     }
     // Types texts into X1, Y1, X2, Y2 (set directly, as a paste would).
     void SetInputs(const QStringList& texts) const
     {
-        for (int i = 0; i < 4; ++i)
-            edits_[std::size_t(i)]->setText(texts.value(i));
+        const QList<TEdit*> inputs = Edits(true);
+        for (int i = 0; i < inputs.size(); ++i)
+            inputs[i]->setText(texts.value(i));
     }
-    QStringList Inputs() const { return Texts(0, 4); }
+    void Set(TSignal signal, const QString& text) const
+    {
+        for (TEdit* edit : Of(signal))
+            edit->setText(text);
+    }
+    QStringList Inputs() const { return Texts(Edits(true)); }
     // P1, P1, S1, S2, P2 as the output fields show them.
-    QStringList Outputs() const { return Texts(4, 5); }
-    QStringList All() const { return Texts(0, 9); }
-    TEdit* operator[](int i) const { return edits_[std::size_t(i)]; }
+    QStringList Outputs() const { return Texts(Edits(false)); }
+    QStringList All() const { return Texts(Edits(true)) + Texts(Edits(false)); }
+    // The fields that carry signal: one, or two for P1.
+    QList<TEdit*> Of(TSignal signal) const
+    {
+        QList<TEdit*> edits;
+        for (const auto& [carried, edit] : fields_)
+            if (carried == signal)
+                edits << edit;
+        return edits;
+    }
+    // The text of the fields of signal, one text where they agree.
+    QString Text(TSignal signal) const
+    {
+        QStringList texts = Texts(Of(signal));
+        texts.removeDuplicates();
+        return texts.join(u'|');
+    }
 
 private:
-    QStringList Texts(int first, int count) const
+    QList<TEdit*> Edits(bool inputs) const
+    {
+        QList<TEdit*> edits;
+        for (const auto& [signal, edit] : fields_)
+            if (IsInput(signal) == inputs)
+                edits << edit;
+        return edits;
+    }
+    static QStringList Texts(const QList<TEdit*>& edits)
     {
         QStringList texts;
-        for (int i = first; i < first + count; ++i)
-            texts << edits_[std::size_t(i)]->text();
+        for (const TEdit* edit : edits)
+            texts << edit->text();
         return texts;
     }
-    std::array<TEdit*, 9> edits_;
+    std::vector<std::pair<TSignal, TEdit*>> fields_;
 };
 
 // What the error box says for a text that is not an integer.
