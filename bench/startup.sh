@@ -19,15 +19,8 @@ if [[ -z "$build" ]]; then
     cmake --build "$build" --parallel "$(nproc)" --target startup_probe bare_window >/dev/null
 fi
 
-work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-trap 'kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM
+source tests/e2e/session.sh
+start_display 1400x900
 export QT_ENABLE_HIGHDPI_SCALING=0
 
 # One start: prints "MICROSECONDS_TO_FIRST_FRAME MAXRSS_KIB REPAINT_1X_MS REPAINT_2X_MS".

@@ -4,8 +4,9 @@
 
 #include <array>
 
-// The sizes of the hicolor theme that the icon is made at.
-inline constexpr std::array<int, 8> kIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+// The sizes of the hicolor theme that the icon is made at, as the build lists them (ADDER_ICON_SIZES
+// in resources/CMakeLists.txt, passed in as a comma-separated list).
+inline constexpr std::array kIconSizes{ADDER_ICON_SIZES};
 
 // How the design is scaled for a size: the largest whole-number factor that fits (at least 1), or,
 // for a size smaller than the design, one half; and the offset that centres it.

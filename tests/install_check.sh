@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Installs the build into a scratch prefix and checks that what a desktop needs is there.
-# Usage: install_check.sh CMAKE BUILD_DIR
+# Usage: install_check.sh CMAKE BUILD_DIR ICON_SIZES...
 set -euo pipefail
 cmake=$1
 build=$2
+icon_sizes=("${@:3}")
+((${#icon_sizes[@]} > 0)) || { echo "usage: install_check.sh CMAKE BUILD_DIR ICON_SIZES..." >&2; exit 2; }
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
 
@@ -20,7 +22,7 @@ grep -qx 'StartupWMClass=adder' "$entry" || fail "entry names no window class"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" ||
     fail "the metadata does not launch the entry"
 grep -qx 'Name\[ru\]=Модель полного одноразрядного сумматора' "$entry" || fail "no Russian name from the caption"
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     [[ -f "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" ]] || fail "no $size px icon in hicolor"
 done
 [[ -f "$prefix/share/man/man1/adder.1.gz" ]] || fail "no manual page"

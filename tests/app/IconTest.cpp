@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+#include "IconScale.h"
+
 namespace {
 #include "MAINICON.xpm"
 } // namespace
@@ -25,7 +27,7 @@ private slots:
     void sizes_data()
     {
         QTest::addColumn<int>("size");
-        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        for (int size : kIconSizes)
             QTest::newRow(qPrintable(QStringLiteral("%1 px").arg(size))) << size;
     }
 

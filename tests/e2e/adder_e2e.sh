@@ -7,72 +7,58 @@
 set -euo pipefail
 adder=$1
 wm_close=$2
-caption='Модель полного одноразрядного сумматора'
 
-work=$(mktemp -d)
-xvfb_pid=
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
 app_pid=
-cleanup() {
-    [[ -n "$app_pid" ]] && kill "$app_pid" 2>/dev/null || true
-    [[ -n "$xvfb_pid" ]] && kill "$xvfb_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# A display of its own: Xvfb picks a free number and writes it to fd 3.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1400x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-exec 3>&-
-for _ in $(seq 100); do [[ -s "$work/display" ]] && break; sleep 0.05; done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
-unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+start_display 1400x900
 export QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
 
 start_adder() {
     "$adder" "$@" >"$work/adder.log" 2>&1 &
     app_pid=$!
-    window=$(timeout 20 xdotool search --sync --onlyvisible --name "^${caption}\$" | head -n1) ||
-        fail "the main window did not appear: $(cat "$work/adder.log")"
+    pids+=($app_pid)
+    window=$(wait_window "$caption") || fail "the main window did not appear: $(cat "$work/adder.log")"
 }
 
-# Clicks at a point of the client area.
-click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep 0.2; }
+# Clicks at a point of the client area. The program takes the X server's events in the order they
+# were sent, so what follows a click needs no wait.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 # Clicks into a field, replaces its text by typing.
 type_into() {
     click_at "$1" "$2"
     xdotool key --clearmodifiers ctrl+a BackSpace
     [[ -n "$3" ]] && xdotool type --delay 20 -- "$3"
-    sleep 0.05
+    return 0
 }
-# The text of a field, read as a user would copy it. Copying an empty field leaves the clipboard
-# as it was, so a marker put there first stands for the empty text.
-nothing_copied='<nothing copied>'
-field_text() {
-    printf '%s' "$nothing_copied" | xclip -selection clipboard >/dev/null 2>&1
-    click_at "$1" "$2"
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.2
+# The text of the focused field, read as a user would copy it. A "q" typed at its end first makes
+# every copy change the clipboard, even of an empty field, so the copy is waited for rather than
+# guessed; the "q" is taken off again.
+copied() {
+    printf '%s' '<nothing copied>' | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key --clearmodifiers End q ctrl+a ctrl+c End BackSpace
+    poll 5 clipboard_ends_with_q || fail "nothing was copied"
     local text
-    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-    [[ "$text" == "$nothing_copied" ]] && text=
-    printf '%s' "$text"
+    text=$(xclip -o -selection clipboard)
+    printf '%s' "${text%q}"
+}
+clipboard_ends_with_q() { [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" == *q ]]; }
+field_text() {
+    click_at "$1" "$2"
+    copied
 }
 expect_field() {
     local got
     got=$(field_text "$1" "$2")
     [[ "$got" == "$3" ]] || fail "$4: expected '$3', got '$got'"
 }
-wait_exit() {
+expect_exit() {
     local rc=0
-    for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-    kill -0 "$app_pid" 2>/dev/null && fail "adder is still running after $1"
-    wait "$app_pid" || rc=$?
+    wait_exit "$app_pid" || rc=$?
     app_pid=
-    [[ $rc -eq 0 ]] || fail "exit code $rc after $1"
+    ((rc != 124)) || fail "adder is still running after $1"
+    ((rc == 0)) || fail "exit code $rc after $1"
 }
 
 # Field centres in client coordinates.
@@ -101,12 +87,11 @@ expect_field "${X1[@]}" 1 "X1 keeps what was typed"
 # A bad text: one error box under the application title, nothing written.
 type_into "${X2[@]}" 'x 1'
 click_at "${COMPUTE[@]}"
-box=$(timeout 10 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) || fail "no error box"
+box=$(wait_window adder) || fail "no error box"
 boxes=$(xdotool search --onlyvisible --name '^adder$' | wc -l)
 [[ "$boxes" -eq 1 ]] || fail "$boxes error boxes"
 xdotool windowfocus --sync "$box" key Return
-for _ in $(seq 50); do xdotool search --onlyvisible --name '^adder$' >/dev/null || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^adder$' >/dev/null && fail "the error box did not close"
+wait_no_window adder || fail "the error box did not close"
 expect_field "${S2[@]}" 1 "S2 kept after a failed Compute"
 expect_field "${X2[@]}" 'x 1' "X2 kept after a failed Compute"
 
@@ -121,33 +106,23 @@ expect_field "${S1[@]}" 0 "S1 after 11+11"
 click_at "${CLEAR[@]}"
 expect_field "${P2[@]}" "" "P2 after Clear"
 click_at "${CLOSE[@]}"
-wait_exit "the Close button"
+expect_exit "the Close button"
 
 # --- Run 2: Qt's own options on the command line are not taken; then the close box, as a window
 # manager sends it.
 start_adder -qwindowtitle Hacked -qwindowgeometry 300x200+10+10 -style windows
 name=$(xdotool getwindowname "$window")
 [[ "$name" == "$caption" ]] || fail "the command line set the title to '$name'"
-read -r width height < <(xwininfo -id "$window" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+read -r _ _ width height < <(geometry "$window")
 [[ "$width" == 1160 && "$height" == 708 ]] || fail "the command line set the size to ${width}x${height}"
 xprop -id "$window" _NET_WM_ICON_NAME | grep -q '"adder"' || fail "the icon text is not the title: $(xprop -id "$window" _NET_WM_ICON_NAME)"
 "$wm_close" "$window" || fail "could not send WM_DELETE_WINDOW"
-wait_exit "WM_DELETE_WINDOW"
+expect_exit "WM_DELETE_WINDOW"
 
 # --- Run 3: the keyboard alone: four digits, Compute by Return, the results read back, Close.
 start_adder
 xdotool windowfocus --sync "$window"
-sleep 0.3
-keys() { xdotool key --clearmodifiers --delay 40 "$@"; sleep 0.1; }
-copied() {
-    printf '%s' "$nothing_copied" | xclip -selection clipboard >/dev/null 2>&1
-    keys ctrl+a ctrl+c
-    sleep 0.2
-    local text
-    text=$(timeout 5 xclip -o -selection clipboard 2>/dev/null || true)
-    [[ "$text" == "$nothing_copied" ]] && text=
-    printf '%s' "$text"
-}
+keys() { xdotool key --clearmodifiers --delay 40 "$@"; }
 keys 1 Tab 1 Tab 1 Tab 0                       # X1, Y1, X2, Y2: 11 + 01
 keys Tab Tab Tab Tab Tab Tab Return            # past the five outputs to Compute
 keys shift+Tab
@@ -158,6 +133,6 @@ keys shift+Tab
 [[ "$(copied)" == 0 ]] || fail "S1 read by keyboard after 11+01"
 keys Tab Tab Tab Tab Tab                       # back past S2, P2, Compute and Clear to Close
 keys KP_Enter
-wait_exit "keypad Enter on the Close button"
+expect_exit "keypad Enter on the Close button"
 
 echo "1 passed, 0 failed"

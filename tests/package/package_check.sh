@@ -2,11 +2,13 @@
 # The Debian package as a lab machine gets it: made by CPack from the build, clean for lintian, its
 # metadata valid, and, unpacked into a scratch root (never installed here), a program that runs on
 # the system's Qt: it computes a sum through its window and closes with exit code 0.
-# Usage: package_check.sh BUILD_DIR E2E_SCRIPT WM_CLOSE
+# Usage: package_check.sh BUILD_DIR E2E_SCRIPT WM_CLOSE ICON_SIZES...
 set -euo pipefail
 build=$1
 e2e=$2
 wm_close=$3
+icon_sizes=("${@:4}")
+((${#icon_sizes[@]} > 0)) || { echo "usage: package_check.sh BUILD_DIR E2E_SCRIPT WM_CLOSE ICON_SIZES..." >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -32,7 +34,7 @@ for f in usr/bin/adder usr/share/applications/$id.desktop usr/share/metainfo/$id
          usr/share/doc/adder/copyright usr/share/doc/adder/changelog.gz usr/share/man/man1/adder.1.gz; do
     [[ -f "$root/$f" ]] || fail "the package has no $f"
 done
-for size in 16 22 24 32 48 64 128 256; do
+for size in "${icon_sizes[@]}"; do
     [[ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/$id.png" ]] || fail "no ${size} px icon"
 done
 readelf -d "$root/usr/bin/adder" | grep -Eq 'RPATH|RUNPATH' && fail "the program has an rpath"
