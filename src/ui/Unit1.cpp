@@ -1,14 +1,10 @@
 #include "ui/Unit1.h"
 
-#include <QScreen>
 #include <QScrollArea>
-#include <QTimer>
 #include <QVBoxLayout>
-#include <QWindow>
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <string>
 #include <utility>
 
@@ -25,16 +21,11 @@
 #include "ui/controls/TPanel.h"
 #include "ui/layout/Colors.h"
 #include "ui/layout/Layout.h"
-#include "ui/placement/Placement.h"
+#include "ui/placement/ScreenFit.h"
 
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// A window manager frames the window after it is first shown; how long the window looks for that,
-// and how often.
-constexpr qint64 kFramingMs = 3000;
-constexpr int kFramingCheckMs = 50;
 
 // Which member holds the control of each field and button, by row: a name that is no row of its
 // table does not build, nor does a row bound twice or left unbound.
@@ -215,42 +206,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->activate();
     canvas_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
     clientArea_->setWidget(canvas_);
-}
-
-void TForm1::FitToScreen()
-{
-    const QMargins margins = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    if (margins == fittedMargins_ || !screen())
-        return;
-    fittedMargins_ = margins;
-    // At a fractional scale the frame's margins come rounded to whole logical pixels, perhaps down:
-    // one more pixel each way keeps the frame's device pixels on the screen.
-    QMargins frame = margins;
-    const qreal ratio = devicePixelRatioF();
-    if (!margins.isNull() && ratio != std::floor(ratio))
-        frame += QMargins(1, 1, 1, 1);
-    const TFramePlacement place = PlaceFrame(QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight), frame,
-                                             screen()->availableGeometry());
-    // The client area's own place, in one request: moving by the frame's corner would leave it to
-    // Qt's idea of the frame, which may be stale just as the frame changes.
-    setGeometry(QRect(place.FrameTopLeft + QPoint(frame.left(), frame.top()), place.ClientSize));
-}
-
-void TForm1::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (shown_.isValid())
-        return;
-    shown_.start();
-    FitToScreen();
-    framing_ = new QTimer(this);
-    framing_->setInterval(kFramingCheckMs);
-    connect(framing_, &QTimer::timeout, this, [this] {
-        FitToScreen();
-        if (shown_.elapsed() >= kFramingMs)
-            framing_->stop();
-    });
-    framing_->start();
+    // The designed place and size where they fit the screen; moved or shrunk just enough where not.
+    new TScreenFit(this, QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight));
 }
 
 void TForm1::Button1Click()

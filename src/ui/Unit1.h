@@ -1,11 +1,8 @@
 #pragma once
 
-#include <QElapsedTimer>
-#include <QMargins>
 #include <QWidget>
 
 class QScrollArea;
-class QTimer;
 class TButton;
 class TDrawing;
 class TEdit;
@@ -42,21 +39,8 @@ public:
     // Close: closes the window, which ends the program.
     void Button3Click();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
-    // Keeps the window's designed place and size where they fit the available geometry of the
-    // screen it opens on, and moves or shrinks it just enough where they do not. Done when the window
-    // is first shown, and again, for a few seconds after, whenever the window manager's frame turns
-    // out other than the last fit allowed for (a window manager frames a window after it is shown,
-    // and tells no widget when it has).
-    void FitToScreen();
-
     QScrollArea* clientArea_ = nullptr;
-    QMargins fittedMargins_{-1, -1, -1, -1}; // the frame the last fit allowed for
-    QElapsedTimer shown_;
-    QTimer* framing_ = nullptr;
     TDrawing* canvas_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 // The main window driven as a user drives it: real clicks and keys on an offscreen screen at 96 dpi.
 #include <QDialog>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
@@ -245,6 +246,36 @@ private slots:
         QCOMPARE(clicks.size(), 1);
         QVERIFY(boxes.Boxes().empty());
         QCOMPARE(Fields(form).All(), fields);
+    }
+
+    // A key held down on a focused button: one press, the keyboard's repeats, one release. The
+    // button is clicked once, whatever the key.
+    void heldKeyClicksOnce_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return held") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter held") << int(Qt::Key_Enter);
+        QTest::newRow("Space held") << int(Qt::Key_Space);
+    }
+
+    void heldKeyClicksOnce()
+    {
+        QFETCH(int, key);
+        form->Button2->setFocus(Qt::TabFocusReason);
+        QSignalSpy clicks(form->Button2, &QPushButton::clicked);
+        const Qt::KeyboardModifiers modifiers = key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+        const QString text = key == Qt::Key_Space ? QStringLiteral(" ") : QStringLiteral("\r");
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent event(type, key, modifiers, text, repeat);
+            QApplication::sendEvent(form->Button2, &event);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) { // as X11 repeats a held key: a release and a press, both marked
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(clicks.size(), 1);
     }
 
     // Esc never presses anything, and neither does Enter while a field has the focus.
