@@ -38,6 +38,21 @@ start_display() {
     unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
 }
 
+# start_resizable_display: Xorg on the dummy driver instead (tests/e2e/xorg-dummy.conf), whose screen
+# xrandr can switch between 1920 x 1080, 1024 x 768 and 800 x 600. Needs root, as Xorg does.
+start_resizable_display() {
+    exec 3>"$work/display"
+    Xorg -displayfd 3 -config "$(dirname "${BASH_SOURCE[0]}")/xorg-dummy.conf" -logfile "$work/xorg.log" \
+        -nolisten tcp -noreset -novtswitch -sharevts >"$work/xorg.out" 2>&1 &
+    pids+=($!)
+    exec 3>&-
+    poll 20 test -s "$work/display" || fail "Xorg did not start: $(tail -n 20 "$work/xorg.log" "$work/xorg.out")"
+    export DISPLAY=":$(head -n1 "$work/display")"
+    : >"$work/display"
+    poll 10 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || fail "Xorg does not answer on $DISPLAY"
+    unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+}
+
 # start_openbox: a real window manager on the display, waited for until it tells the work area.
 start_openbox() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
