@@ -1,5 +1,7 @@
 #include "ui/Unit1.h"
 
+#include <QPaintEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -77,6 +79,20 @@ QRect Place(QWidget* control, const Row& row, int fontPx, QPoint origin)
     return place;
 }
 
+// The scrolling client area. What the drawing does not cover is the drawing's own face colour, which
+// is not always the palette's (see ColorOf); the controls keep the desktop's palette.
+class TClientArea : public QScrollArea {
+public:
+    explicit TClientArea(QWidget* parent) : QScrollArea(parent) { viewport()->setAutoFillBackground(false); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QPainter painter(viewport());
+        painter.fillRect(event->rect(), ColorOf(TColorName::BtnFace, palette()));
+    }
+};
+
 } // namespace
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent)
@@ -84,20 +100,15 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QString::fromUtf8(kFormCaption));
     setFont(WindowFont(kWindowFontPx));
-    QPalette face = palette();
-    face.setColor(QPalette::Window, ColorOf(TColorName::BtnFace, face));
-    setPalette(face);
-    setAutoFillBackground(true);
 
     // The client area scrolls when the window is smaller than the drawing, and shows only background
     // to the right of and below it when the window is larger.
-    clientArea_ = new QScrollArea(this);
+    clientArea_ = new TClientArea(this);
     clientArea_->setObjectName(QStringLiteral("ClientArea"));
     clientArea_->setFrameShape(QFrame::NoFrame);
     clientArea_->setFocusPolicy(Qt::NoFocus);
     clientArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     clientArea_->setWidgetResizable(false);
-    clientArea_->viewport()->setBackgroundRole(QPalette::Window);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);

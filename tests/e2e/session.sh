@@ -28,7 +28,8 @@ poll() {
 # settings of a plain 96-dpi desktop.
 start_display() {
     exec 3>"$work/display"
-    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    # -noreset: Xvfb otherwise resets when its last client leaves, and refuses the next one meanwhile.
+    Xvfb -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
     pids+=($!)
     exec 3>&-
     poll 10 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -57,7 +58,7 @@ start_resizable_display() {
 start_openbox() {
     openbox --sm-disable >"$work/openbox.log" 2>&1 &
     pids+=($!)
-    poll 10 has_work_area || fail "openbox did not start: $(cat "$work/openbox.log")"
+    poll 10 has_work_area || fail "openbox did not start on $DISPLAY: $(cat "$work/openbox.log"); the X server: $(cat "$work/xvfb.log" 2>/dev/null)"
 }
 has_work_area() { xprop -root _NET_WORKAREA 2>/dev/null | grep -q '= '; }
 

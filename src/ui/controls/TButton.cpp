@@ -1,6 +1,8 @@
 #include "ui/controls/TButton.h"
 
 #include <QKeyEvent>
+#include <QPainter>
+#include <QPen>
 
 TButton::TButton(const QString& caption, QWidget* parent) : QPushButton(caption, parent)
 {
@@ -20,4 +22,18 @@ void TButton::keyPressEvent(QKeyEvent* event)
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void TButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);
+    if (!hasFocus())
+        return;
+    // The focus mark: one-pixel dots, every other pixel, 4 px inside the edge, as contrasting with
+    // the face as the caption does.
+    QPainter painter(this);
+    QPen dots(palette().color(QPalette::ButtonText), 1, Qt::CustomDashLine);
+    dots.setDashPattern({1, 1});
+    painter.setPen(dots);
+    painter.drawRect(rect().adjusted(4, 4, -5, -5));
 }

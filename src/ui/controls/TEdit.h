@@ -3,10 +3,15 @@
 #include <QLineEdit>
 
 // A single-line digit field with no length limit. Entered by Tab (or Backtab) it selects its whole
-// text; a mouse click places the cursor instead.
+// text; a mouse click places the cursor instead. While it has the focus its frame shows it; where
+// the palette's highlight is too faint against the field for that (below 3:1), a one-pixel
+// rectangle in the text colour inside the frame shows it instead.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
     explicit TEdit(QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };

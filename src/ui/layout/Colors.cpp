@@ -1,6 +1,21 @@
 #include "ui/layout/Colors.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
+
+const QColor kBlack(0, 0, 0);
+const QColor kSkyBlue(166, 202, 240);
+const QColor kMoneyGreen(192, 220, 192);
+// The classic system colours: light face and its bevel, black text.
+const QColor kClassicFace(240, 240, 240);
+const QColor kClassicHighlight(255, 255, 255);
+const QColor kClassicShadow(160, 160, 160);
+const QColor kClassicText(0, 0, 0);
+// Contrast that text and lines need against what lies under them.
+constexpr double kTextContrast = 4.5;
+constexpr double kLineContrast = 3.0;
 
 QColor System(const QPalette& palette, QPalette::ColorRole role)
 {
@@ -9,25 +24,54 @@ QColor System(const QPalette& palette, QPalette::ColorRole role)
     return QColor::fromRgba(palette.color(QPalette::Active, role).rgba());
 }
 
+// Relative luminance and contrast ratio of sRGB colours.
+double Luminance(const QColor& c)
+{
+    const auto linear = [](int channel) {
+        const double v = channel / 255.0;
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) { return ContrastRatio(a, b); }
+
+bool FaceKeepsLines(const QPalette& palette) { return Contrast(kBlack, System(palette, QPalette::Button)) >= kLineContrast; }
+
+QColor Face(const QPalette& palette) { return FaceKeepsLines(palette) ? System(palette, QPalette::Button) : kClassicFace; }
+
+QColor Text(const QPalette& palette)
+{
+    const QColor text = System(palette, QPalette::WindowText);
+    const double worst = std::min({Contrast(text, Face(palette)), Contrast(text, kSkyBlue), Contrast(text, kMoneyGreen)});
+    return worst >= kTextContrast ? text : kClassicText;
+}
+
 } // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 QColor ColorOf(TColorName name, const QPalette& palette)
 {
     switch (name) {
     case TColorName::BtnFace:
-        return System(palette, QPalette::Button);
+        return Face(palette);
     case TColorName::BtnHighlight:
-        return System(palette, QPalette::Light);
+        return FaceKeepsLines(palette) ? System(palette, QPalette::Light) : kClassicHighlight;
     case TColorName::BtnShadow:
-        return System(palette, QPalette::Dark);
+        return FaceKeepsLines(palette) ? System(palette, QPalette::Dark) : kClassicShadow;
     case TColorName::WindowText:
-        return System(palette, QPalette::WindowText);
+        return Text(palette);
     case TColorName::Black:
-        return QColor(0, 0, 0);
+        return kBlack;
     case TColorName::SkyBlue:
-        return QColor(166, 202, 240);
+        return kSkyBlue;
     case TColorName::MoneyGreen:
-        return QColor(192, 220, 192);
+        return kMoneyGreen;
     }
-    return QColor(0, 0, 0);
+    return kBlack;
 }

@@ -15,4 +15,14 @@ enum class TColorName {
     MoneyGreen,   // full-adder block
 };
 
+// The colour the drawing paints for name under palette. The drawing keeps its fixed colours (the
+// blocks, black wires) whatever the desktop's palette, so a system colour is taken only where it
+// keeps its contrast with them: the face where black lines on it reach 3:1, the text where it
+// reaches 4.5:1 on the face and on both blocks. Otherwise the classic value stands in (the light
+// face with its bevel colours, black text), as on the default light palette, where every system
+// colour passes and is taken as it is.
 QColor ColorOf(TColorName name, const QPalette& palette);
+
+// The contrast ratio of two colours, from 1 (alike) to 21 (black and white), by their relative
+// luminance in sRGB.
+double ContrastRatio(const QColor& a, const QColor& b);

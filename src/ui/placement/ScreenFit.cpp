@@ -43,6 +43,11 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
             Fit(placedByUser_ ? TFrom::WhereItIs : TFrom::Design); // the window manager (re)framed it
         else if (event->type() == QEvent::Move ? !ours_.contains(window_->pos()) : !ours_.contains(window_->size()))
             placedByUser_ = true; // neither what a fit asked for nor where one started
+        else if (!placedByUser_ && !reasked_ && window_->geometry() != requested_) {
+            // The answer to an earlier request came after the last one: ask for the last again, once.
+            reasked_ = true;
+            window_->setGeometry(requested_);
+        }
         break;
     case QEvent::WindowStateChange:
         if (window_->windowState() != Qt::WindowNoState)
@@ -82,6 +87,8 @@ void TScreenFit::Fit(TFrom from)
     // The client area's own place, in one request: moving by the frame's corner would leave it to
     // Qt's idea of the frame, which may be stale just as the frame changes.
     const QRect requested(place.FrameTopLeft + QPoint(frame.left(), frame.top()), place.ClientSize);
+    requested_ = requested;
+    reasked_ = false;
     // The window system may report the steps of a change, and an answer to an earlier request may
     // come after a later one: each place and size on the way is one of these.
     ours_.Add(current);

@@ -42,6 +42,8 @@ private:
     bool shown_ = false;
     bool placedByUser_ = false;
     QMargins fittedMargins_; // the frame the last fit allowed for
+    QRect requested_;        // the client geometry the last fit asked for
+    bool reasked_ = false;   // whether it has been asked for again
     // The places and sizes that fits asked for or started from: a move or resize to one of them is
     // the window system catching up, any other is the user's.
     class TOurs {

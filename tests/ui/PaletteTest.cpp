@@ -1,0 +1,156 @@
+// The drawing stays legible on the desktop's palettes: the default light one, a dark one like
+// Adwaita dark's and a white-on-black high-contrast one. On offscreen renders of the whole client
+// area, every drawn label's text reaches 4.5:1 against the label's background, and every wire,
+// dot, bar and outline 3:1 against what lies beside it (the figures for text and for graphics);
+// the focus marks of a button and a field reach 3:1 too.
+#include <QApplication>
+#include <QHash>
+#include <QImage>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <optional>
+
+#include "Legibility.h"
+#include "MainFormTest.h"
+#include "ui/controls/TButton.h"
+#include "ui/layout/Layout.h"
+
+namespace {
+using namespace legibility;
+
+QPalette Dark()
+{
+    QPalette p(QColor(0x35, 0x35, 0x35), QColor(0x35, 0x35, 0x35));
+    p.setColor(QPalette::WindowText, QColor(0xee, 0xee, 0xec));
+    p.setColor(QPalette::ButtonText, QColor(0xee, 0xee, 0xec));
+    p.setColor(QPalette::Text, QColor(0xee, 0xee, 0xec));
+    p.setColor(QPalette::Base, QColor(0x2d, 0x2d, 0x2d));
+    p.setColor(QPalette::Highlight, QColor(0x15, 0x53, 0x9e));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+QPalette HighContrast()
+{
+    QPalette p(Qt::black, Qt::black);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text, QPalette::Light, QPalette::Dark})
+        p.setColor(role, Qt::white);
+    p.setColor(QPalette::Base, Qt::black);
+    p.setColor(QPalette::Highlight, QColor(0, 255, 255));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
+// The pixels that differ between two renders, and the strongest contrast among them against the
+// colour of the first render.
+struct Mark {
+    int Pixels = 0;
+    double Contrast = 0;
+};
+Mark MarkBetween(const QImage& unmarked, const QImage& marked, const QColor& against)
+{
+    Mark mark;
+    for (int y = 0; y < marked.height(); ++y)
+        for (int x = 0; x < marked.width(); ++x)
+            if (marked.pixel(x, y) != unmarked.pixel(x, y)) {
+                ++mark.Pixels;
+                mark.Contrast = std::max(mark.Contrast, Contrast(marked.pixelColor(x, y), against));
+            }
+    return mark;
+}
+
+} // namespace
+
+class PaletteTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPalette initial_;
+    std::unique_ptr<TForm1> form_;
+    QImage canvas_;
+
+    // A window made under palette, and its client area as rendered.
+    void Render(const QPalette& palette)
+    {
+        QApplication::setPalette(palette);
+        form_ = std::make_unique<TForm1>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        canvas_ = CanvasOf(form_.get())->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+
+    static void Palettes()
+    {
+        QTest::addColumn<QPalette>("palette");
+        QTest::newRow("default") << QApplication::palette();
+        QTest::newRow("dark") << Dark();
+        QTest::newRow("high contrast") << HighContrast();
+    }
+
+private slots:
+    void initTestCase() { initial_ = QApplication::palette(); }
+    void cleanup()
+    {
+        form_.reset();
+        QApplication::setPalette(initial_);
+    }
+
+    void labelTextReadsOnItsBackground_data() { Palettes(); }
+    void labelTextReadsOnItsBackground()
+    {
+        QFETCH(QPalette, palette);
+        Render(palette);
+        int labels = 0;
+        const QStringList faint = FaintLabels(canvas_, &labels);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+        QCOMPARE(labels, 33);
+    }
+
+    // Each wire, dot and bar, and the outline of each block and of the frame, against the pixels
+    // just outside it, where nothing black lies.
+    void linesStandOutFromWhatIsBesideThem_data() { Palettes(); }
+    void linesStandOutFromWhatIsBesideThem()
+    {
+        QFETCH(QPalette, palette);
+        Render(palette);
+        int lines = 0;
+        const QStringList faint = FaintLines(canvas_, &lines);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+        QVERIFY(lines >= 60);
+    }
+
+    // The focused button's and the focused field's marks: what focus changes in them reaches 3:1
+    // against the face or the field's interior.
+    void focusMarksShow_data() { Palettes(); }
+    void focusMarksShow()
+    {
+        QFETCH(QPalette, palette);
+        Render(palette);
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+        const auto render = [](QWidget* w) { return w->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+
+        form_->Button1->clearFocus();
+        form_->Edit3->clearFocus();
+        const QImage button = render(form_->Button1), field = render(form_->Edit3);
+        form_->Button1->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(form_->Button1->hasFocus());
+        // Against the face left of the caption, inside the mark.
+        const Mark onButton = MarkBetween(button, render(form_->Button1), button.pixelColor(8, button.height() / 2));
+        QVERIFY2(onButton.Pixels >= 100, qPrintable(QString::number(onButton.Pixels))); // a rectangle, not a pixel
+        QVERIFY2(onButton.Contrast >= 3.0, qPrintable(QString::number(onButton.Contrast)));
+
+        form_->Edit3->setFocus(Qt::MouseFocusReason);
+        QTRY_VERIFY(form_->Edit3->hasFocus());
+        QApplication::setCursorFlashTime(0);
+        const QColor interior = field.pixelColor(field.width() - 6, field.height() / 2);
+        const Mark onField = MarkBetween(field, render(form_->Edit3), interior);
+        QVERIFY2(onField.Contrast >= 3.0, qPrintable(QString::number(onField.Contrast)));
+    }
+};
+
+ADDER_TEST_MAIN(PaletteTest)
+#include "PaletteTest.moc"
