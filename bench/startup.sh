@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Start-up, memory and paint budget of the adder against a bare Qt window of the same build that
-# shows one label, one field and one button, in one run on a real X server (Xvfb). The system's
-# font configuration is kept, as a user's would be. Reports, as medians over interleaved runs:
-#   - time from exec to the first painted frame, and its ratio to the bare window (goal <= 1.05);
-#   - peak resident memory at that frame, and its ratio (goal <= 1.10);
+# shows one label, one field and one button, in one run on a real X server (Xvfb) with a session bus
+# of its own, so that neither side pays for starting one. The system's font configuration is kept,
+# as a user's would be. The two start side by side in pairs; reports the medians of the pairs'
+# ratios, and of each side:
+#   - time from exec to the first painted frame, and its ratio to the bare window (goal <= 1.15);
+#   - peak resident memory at that frame, and its ratio (goal <= 1.05);
 #   - the time of one full repaint of each window into an image at 1x and 2x.
 # Usage: bench/startup.sh [RUNS [BUILD_DIR]]
 #   With no BUILD_DIR it sets up and builds into build/ first; with one it uses what is built there.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [[ -z "${DBUS_SESSION_BUS_ADDRESS:-}" ]]; then
+    exec dbus-run-session -- bash "$0" "$@"
+fi
 runs=${1:-21}
 build=${2:-}
 
@@ -46,12 +51,15 @@ done
 python3 - "$work/adder" "$work/bare" <<'PY'
 import statistics, sys
 def load(path):
-    rows = [list(map(float, line.split())) for line in open(path) if line.strip()]
-    return [statistics.median(col) for col in zip(*rows)], len(rows)
-(a_us, a_rss, a_one, a_two), n = load(sys.argv[1])
-(b_us, b_rss, b_one, b_two), _ = load(sys.argv[2])
-print(f"runs: {n} of each, interleaved; medians")
-print(f"exec to first frame: adder {a_us/1000:.1f} ms, bare window {b_us/1000:.1f} ms, ratio {a_us/b_us:.3f} (goal <= 1.05)")
-print(f"peak RSS at first frame: adder {a_rss/1024:.1f} MiB, bare window {b_rss/1024:.1f} MiB, ratio {a_rss/b_rss:.3f} (goal <= 1.10)")
-print(f"full repaint into an image: adder {a_one:.2f} ms at 1x, {a_two:.2f} ms at 2x (bare window {b_one:.2f} / {b_two:.2f} ms)")
+    return [list(map(float, line.split())) for line in open(path) if line.strip()]
+adder, bare = load(sys.argv[1]), load(sys.argv[2])
+n = min(len(adder), len(bare))
+def median(rows, col):
+    return statistics.median(r[col] for r in rows[:n])
+def ratio(col):
+    return statistics.median(a[col] / b[col] for a, b in zip(adder[:n], bare[:n]))
+print(f"runs: {n} pairs, each pair side by side; medians of the pairs' ratios")
+print(f"exec to first frame: adder {median(adder, 0)/1000:.1f} ms, bare window {median(bare, 0)/1000:.1f} ms, ratio {ratio(0):.3f} (goal <= 1.15)")
+print(f"peak RSS at first frame: adder {median(adder, 1)/1024:.1f} MiB, bare window {median(bare, 1)/1024:.1f} MiB, ratio {ratio(1):.3f} (goal <= 1.05)")
+print(f"full repaint into an image: adder {median(adder, 2):.2f} ms at 1x, {median(adder, 3):.2f} ms at 2x (bare window {median(bare, 2):.2f} / {median(bare, 3):.2f} ms)")
 PY

@@ -89,7 +89,10 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(viewport());
-        painter.fillRect(event->rect(), ColorOf(TColorName::BtnFace, palette()));
+        const QColor face = ColorOf(TColorName::BtnFace, palette());
+        const QRegion beside = widget() ? event->region() - widget()->geometry() : event->region();
+        for (const QRect& area : beside)
+            painter.fillRect(area, face);
     }
 };
 

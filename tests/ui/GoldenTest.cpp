@@ -97,6 +97,24 @@ private slots:
                              .arg(d.Pixels)
                              .arg(Describe(d.Where), stem + QStringLiteral(".*.png"), QDir::currentPath())));
     }
+
+    // The window repainted a quarter at a time, as the window system exposes it, is the window
+    // painted whole: nothing depends on what else is exposed at the time.
+    void quartersPaintAsTheWhole()
+    {
+        const qreal dpr = Form1->devicePixelRatioF();
+        QImage whole(Form1->size() * dpr, QImage::Format_RGB32);
+        whole.setDevicePixelRatio(dpr);
+        Form1->render(&whole);
+        QImage quarters(whole.size(), QImage::Format_RGB32);
+        quarters.setDevicePixelRatio(dpr);
+        quarters.fill(QColor(255, 0, 255));
+        const int w = Form1->width() / 2, h = Form1->height() / 2;
+        for (const QRect quarter : {QRect(0, 0, w, h), QRect(w, 0, Form1->width() - w, h), QRect(0, h, w, Form1->height() - h),
+                                    QRect(w, h, Form1->width() - w, Form1->height() - h)})
+            Form1->render(&quarters, quarter.topLeft(), QRegion(quarter));
+        QVERIFY(quarters == whole);
+    }
 };
 
 ADDER_TEST_MAIN(GoldenTest)

@@ -1,6 +1,5 @@
 #include "ui/controls/TDrawing.h"
 
-#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
@@ -31,10 +30,33 @@ TGraphicControl* MakeItem(const TDrawnRow& row, QObject* parent)
 TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent); // the picture covers every pixel
+    setAttribute(Qt::WA_OpaquePaintEvent); // every exposed pixel is painted
     items_.reserve(rows.size());
     for (const TDrawnRow& row : rows)
         items_.push_back(MakeItem(row, this));
+    // What of each item shows: its bounds less those of the later items that paint every pixel of
+    // theirs (rectangles and labels). An item that shows nowhere is not painted, and a rectangle
+    // that shows only in part is painted only there; the face shows only where no item lies.
+    const auto opaque = [&](std::size_t j) { return rows[j].Kind != TDrawnKind::Circle; };
+    shows_.resize(rows.size());
+    QRegion everything;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const QRect bounds = items_[i]->BoundsRect();
+        QRegion shows(bounds);
+        for (std::size_t j = i + 1; j < rows.size(); ++j)
+            if (opaque(j) && items_[j]->BoundsRect().intersects(bounds))
+                shows -= items_[j]->BoundsRect();
+        // A label is clipped to its bounds in any case (its glyphs may reach past them), a circle
+        // is painted whole; a rectangle stays within its bounds by itself and is clipped only
+        // where it is partly covered.
+        if (rows[i].Kind == TDrawnKind::Label || rows[i].Kind == TDrawnKind::Circle)
+            shows_[i] = shows.isEmpty() ? QRegion() : QRegion(bounds);
+        else
+            shows_[i] = shows;
+        if (opaque(i))
+            everything += bounds;
+    }
+    faceOnly_ = everything;
 
     // A negation bar is a black rectangle 3 px high that lies just above a label (at most 8 px),
     // over the part of its text that it negates.
@@ -55,33 +77,27 @@ TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(p
     }
 }
 
-void TDrawing::PaintItems(QPainter& painter) const
-{
-    painter.fillRect(rect(), ColorOf(TColorName::BtnFace, palette()));
-    for (const TGraphicControl* item : items_) {
-        const QRect& bounds = item->BoundsRect();
-        painter.save();
-        painter.translate(bounds.topLeft());
-        painter.setClipRect(QRect(QPoint(0, 0), bounds.size()));
-        item->Paint(painter, palette());
-        painter.restore();
-    }
-}
-
 void TDrawing::paintEvent(QPaintEvent* event)
 {
+    // Straight onto the exposed area, in table order: the face where no item lies, then each item
+    // that shows in the area, clipped to its bounds as a control of its own would be.
+    const QRegion& exposed = event->region();
     QPainter painter(this);
-    // The painter's own scale is the device-pixel ratio of what it paints on: the screen, or an
-    // image that the window is rendered into.
-    const qreal ratio = painter.deviceTransform().m11();
-    const QPixmap& picture = pictures_.At(ratio, size(), ColorOf(TColorName::BtnFace, palette()),
-                                          [this](QPainter& p) { PaintItems(p); });
-    for (const QRect& exposed : event->region())
-        painter.drawPixmap(exposed, picture, QRectF(QPointF(exposed.topLeft()) * ratio, QSizeF(exposed.size()) * ratio));
-}
-
-void TDrawing::changeEvent(QEvent* event)
-{
-    pictures_.Update(event);
-    QWidget::changeEvent(event);
+    const QColor face = ColorOf(TColorName::BtnFace, palette());
+    for (const QRect& area : exposed - faceOnly_)
+        painter.fillRect(area, face);
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        const QRegion& shows = shows_[i];
+        if (shows.isEmpty() || !exposed.intersects(shows))
+            continue;
+        const QRect& bounds = items_[i]->BoundsRect();
+        painter.save();
+        if (shows.rectCount() > 1 || shows.boundingRect() != bounds)
+            painter.setClipRegion(shows, Qt::IntersectClip); // a shape covered in part
+        else if (qobject_cast<const TLabel*>(items_[i]))
+            painter.setClipRect(bounds, Qt::IntersectClip);
+        painter.translate(bounds.topLeft());
+        items_[i]->Paint(painter, palette());
+        painter.restore();
+    }
 }

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QRegion>
 #include <QWidget>
 
 #include <span>
 #include <vector>
 
 #include "ui/layout/Layout.h"
-#include "ui/controls/PictureCache.h"
 
 class TGraphicControl;
 
@@ -14,8 +14,7 @@ class TGraphicControl;
 // labels, made from rows in painting order) over the button-face colour, and holds the windowed
 // controls (gate boxes, fields, buttons), which Qt paints above it.
 //
-// Nothing of the drawing changes at run time, so it is rendered once per device-pixel ratio into
-// a picture, and every repaint blits the exposed part of that picture (see TPictureCache).
+// A repaint draws the items that meet the exposed area directly, at the device's resolution.
 class TDrawing : public QWidget {
     Q_OBJECT
 
@@ -31,13 +30,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
-    // The background and every item, in painting order, each clipped to its bounds.
-    void PaintItems(QPainter& painter) const;
-
     std::vector<TGraphicControl*> items_;
-    TPictureCache pictures_;
+    std::vector<QRegion> shows_; // by item: where it is painted (empty: nowhere)
+    QRegion faceOnly_;           // where items lie that paint every pixel of their bounds
     std::vector<QObject*> readingOrder_;
 };

@@ -3,8 +3,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include <cmath>
-
 #include "ui/text/AccelText.h"
 
 TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
@@ -18,24 +16,7 @@ TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    // A picture drawn at the origin lands on the same device pixels as direct drawing only where the
-    // box starts on a whole device pixel; elsewhere (a fractional scale, scrolled by an odd step) the
-    // box is drawn directly.
-    const QTransform& device = painter.deviceTransform();
-    const qreal ratio = device.m11();
-    if (device.dx() != std::floor(device.dx()) || device.dy() != std::floor(device.dy())) {
-        PaintBox(painter);
-        return;
-    }
-    painter.drawPixmap(0, 0, pictures_.At(ratio, size(), ColorOf(color_, palette()), [this](QPainter& p) {
-        PaintBox(p);
-    }));
-}
-
-void TPanel::changeEvent(QEvent* event)
-{
-    pictures_.Update(event);
-    QWidget::changeEvent(event);
+    PaintBox(painter);
 }
 
 void TPanel::PaintBox(QPainter& painter) const

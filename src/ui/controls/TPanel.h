@@ -4,7 +4,6 @@
 #include <QWidget>
 
 #include "ui/layout/Colors.h"
-#include "ui/controls/PictureCache.h"
 
 // A gate box: its interior filled with its colour, a raised one-pixel bevel (light top and left,
 // dark bottom and right) and its caption centred on one line, horizontally in the box and
@@ -18,13 +17,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void PaintBox(QPainter& painter) const;
 
     QString displayText_;
     TColorName color_;
-    // The box never changes, so it is drawn once per device-pixel ratio and then blitted.
-    TPictureCache pictures_;
 };

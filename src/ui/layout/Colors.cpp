@@ -36,15 +36,34 @@ double Luminance(const QColor& c)
 
 double Contrast(const QColor& a, const QColor& b) { return ContrastRatio(a, b); }
 
-bool FaceKeepsLines(const QPalette& palette) { return Contrast(kBlack, System(palette, QPalette::Button)) >= kLineContrast; }
+// The system colours the drawing takes from a palette, with the classic ones standing in where a
+// system colour would lose its contrast.
+struct TDrawingColors {
+    QColor Face, Highlight, Shadow, Text;
+};
 
-QColor Face(const QPalette& palette) { return FaceKeepsLines(palette) ? System(palette, QPalette::Button) : kClassicFace; }
-
-QColor Text(const QPalette& palette)
+TDrawingColors Resolve(const QPalette& palette)
 {
-    const QColor text = System(palette, QPalette::WindowText);
-    const double worst = std::min({Contrast(text, Face(palette)), Contrast(text, kSkyBlue), Contrast(text, kMoneyGreen)});
-    return worst >= kTextContrast ? text : kClassicText;
+    TDrawingColors c{System(palette, QPalette::Button), System(palette, QPalette::Light),
+                     System(palette, QPalette::Dark), System(palette, QPalette::WindowText)};
+    if (Contrast(kBlack, c.Face) < kLineContrast)
+        c = {kClassicFace, kClassicHighlight, kClassicShadow, c.Text};
+    if (std::min({Contrast(c.Text, c.Face), Contrast(c.Text, kSkyBlue), Contrast(c.Text, kMoneyGreen)}) < kTextContrast)
+        c.Text = kClassicText;
+    return c;
+}
+
+// Resolved once per palette: every item of every repaint asks, and a palette's key changes with
+// its colours.
+const TDrawingColors& ColorsFor(const QPalette& palette)
+{
+    static qint64 key = 0;
+    static TDrawingColors colors;
+    if (key == 0 || palette.cacheKey() != key) {
+        colors = Resolve(palette);
+        key = palette.cacheKey();
+    }
+    return colors;
 }
 
 } // namespace
@@ -59,13 +78,13 @@ QColor ColorOf(TColorName name, const QPalette& palette)
 {
     switch (name) {
     case TColorName::BtnFace:
-        return Face(palette);
+        return ColorsFor(palette).Face;
     case TColorName::BtnHighlight:
-        return FaceKeepsLines(palette) ? System(palette, QPalette::Light) : kClassicHighlight;
+        return ColorsFor(palette).Highlight;
     case TColorName::BtnShadow:
-        return FaceKeepsLines(palette) ? System(palette, QPalette::Dark) : kClassicShadow;
+        return ColorsFor(palette).Shadow;
     case TColorName::WindowText:
-        return Text(palette);
+        return ColorsFor(palette).Text;
     case TColorName::Black:
         return kBlack;
     case TColorName::SkyBlue:
