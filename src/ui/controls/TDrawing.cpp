@@ -25,6 +25,9 @@ TGraphicControl* MakeItem(const TDrawnRow& row, QObject* parent)
                       parent);
 }
 
+// A filled rectangle that other items lie on: a block of the circuit, or the frame.
+bool IsBlock(const TDrawnRow& row) { return row.Kind == TDrawnKind::Rectangle && row.Color != TColorName::Black; }
+
 } // namespace
 
 TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(parent)
@@ -42,9 +45,12 @@ TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(p
     QRegion everything;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QRect bounds = items_[i]->BoundsRect();
+        // Only the blocks are cut out of what lies below them: cutting out every wire and label
+        // would leave a clip of many small pieces that costs more to paint through than it saves.
         QRegion shows(bounds);
         for (std::size_t j = i + 1; j < rows.size(); ++j)
-            if (opaque(j) && items_[j]->BoundsRect().intersects(bounds))
+            if (opaque(j) && items_[j]->BoundsRect().intersects(bounds) &&
+                (items_[j]->BoundsRect().contains(bounds) || IsBlock(rows[j])))
                 shows -= items_[j]->BoundsRect();
         // A label is clipped to its bounds in any case (its glyphs may reach past them), a circle
         // is painted whole; a rectangle stays within its bounds by itself and is clipped only
