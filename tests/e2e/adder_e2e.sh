@@ -3,10 +3,10 @@
 # server, results read back through the clipboard. It closes the program once by its Close button,
 # once by a window-manager close request, and once with the keyboard alone, and expects exit code 0
 # every time.
-# Usage: adder_e2e.sh ADDER WM_CLOSE
+# Usage: adder_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
-wm_close=$2
+wm_request=$2
 
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
@@ -116,7 +116,7 @@ name=$(xdotool getwindowname "$window")
 read -r _ _ width height < <(geometry "$window")
 [[ "$width" == 1160 && "$height" == 708 ]] || fail "the command line set the size to ${width}x${height}"
 xprop -id "$window" _NET_WM_ICON_NAME | grep -q '"adder"' || fail "the icon text is not the title: $(xprop -id "$window" _NET_WM_ICON_NAME)"
-"$wm_close" "$window" || fail "could not send WM_DELETE_WINDOW"
+"$wm_request" close "$window" || fail "could not send WM_DELETE_WINDOW"
 expect_exit "WM_DELETE_WINDOW"
 
 # --- Run 3: the keyboard alone: four digits, Compute by Return, the results read back, Close.

@@ -3,10 +3,10 @@
 # change size (Xorg's dummy driver): a maximise or a move right after start holds; a screen switched
 # smaller while the window is open gets the whole frame back onto it, and one switched larger leaves
 # the window where it is; at scales 1.25, 1.75 and 3 the whole frame lies on the screen.
-# Usage: desktop_e2e.sh ADDER WM_STATE
+# Usage: desktop_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
-wm_state=$2
+wm_request=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
 export QT_ENABLE_HIGHDPI_SCALING=1
@@ -58,7 +58,7 @@ report() {
 
 # --- A maximise at once after start holds.
 start_adder
-"$wm_state" "$window" || fail "could not ask for a maximise"
+"$wm_request" maximise "$window" || fail "could not ask for a maximise"
 poll 10 maximised || fail "the window manager did not maximise the window"
 round_trip "maximised"
 round_trip "maximised"

@@ -2,13 +2,13 @@
 # The Debian package as a lab machine gets it: made by CPack from the build, clean for lintian, its
 # metadata valid, and, unpacked into a scratch root (never installed here), a program that runs on
 # the system's Qt: it computes a sum through its window and closes with exit code 0.
-# Usage: package_check.sh BUILD_DIR E2E_SCRIPT WM_CLOSE ICON_SIZES...
+# Usage: package_check.sh BUILD_DIR E2E_SCRIPT WM_REQUEST ICON_SIZES...
 set -euo pipefail
 build=$1
 e2e=$2
-wm_close=$3
+wm_request=$3
 icon_sizes=("${@:4}")
-((${#icon_sizes[@]} > 0)) || { echo "usage: package_check.sh BUILD_DIR E2E_SCRIPT WM_CLOSE ICON_SIZES..." >&2; exit 2; }
+((${#icon_sizes[@]} > 0)) || { echo "usage: package_check.sh BUILD_DIR E2E_SCRIPT WM_REQUEST ICON_SIZES..." >&2; exit 2; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
@@ -47,5 +47,5 @@ out=$(desktop-file-validate "$root/usr/share/applications/$id.desktop" 2>&1) || 
 [[ -z "$out" ]] || fail "desktop-file-validate has something to say: $out"
 
 # The unpacked program, on the system's Qt.
-bash "$e2e" "$root/usr/bin/adder" "$wm_close" >"$work/e2e.log" 2>&1 || fail "the unpacked program: $(cat "$work/e2e.log")"
+bash "$e2e" "$root/usr/bin/adder" "$wm_request" >"$work/e2e.log" 2>&1 || fail "the unpacked program: $(cat "$work/e2e.log")"
 echo "1 passed, 0 failed"
