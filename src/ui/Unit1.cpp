@@ -153,11 +153,13 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         QWidget* parent = parentOf(TTable::Gates, i);
         auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, parent);
         extent |= Place(gate, row, kGateFontPx, origin(parent));
-        // Read aloud as its gate and what it computes, e.g. "И: Р1 = Х1 И Y1".
-        QStringList formula;
-        for (const TDrawnRef output : row.Output)
-            formula << label(output)->SpokenText();
-        gate->setAccessibleName(QString::fromUtf8(row.Caption) + QStringLiteral(": ") + formula.join(u' '));
+        // Read aloud as its gate and what it computes, e.g. "И: Р1 = Х1 И Y1", once a reader asks.
+        gate->SetReading([label, gateRow = &row] {
+            QStringList formula;
+            for (const TDrawnRef output : gateRow->Output)
+                formula << label(output)->SpokenText();
+            return QString::fromUtf8(gateRow->Caption) + QStringLiteral(": ") + formula.join(u' ');
+        });
         gates.push_back(gate);
     }
     for (std::size_t i = 0; i < FieldLayout().size(); ++i) {

@@ -164,6 +164,17 @@ private:
     const QWidget* Drawing() const { return qobject_cast<const QWidget*>(object()->parent()); }
 };
 
+// A gate box, read as its gate and what it computes; the text is made when first asked.
+class GateInterface : public QAccessibleWidget {
+public:
+    explicit GateInterface(TPanel* gate) : QAccessibleWidget(gate, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<const TPanel*>(widget())->Reading() : QAccessibleWidget::text(kind);
+    }
+};
+
 QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* object)
 {
     if (className == QLatin1String(TDrawing::staticMetaObject.className()))
@@ -173,7 +184,7 @@ QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* ob
     if (className == QLatin1String(TLabel::staticMetaObject.className()))
         return new LabelInterface(static_cast<TLabel*>(object));
     if (className == QLatin1String(TPanel::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<TPanel*>(object), QAccessible::StaticText);
+        return new GateInterface(static_cast<TPanel*>(object));
     return nullptr; // shapes are decoration, left out of the tree
 }
 

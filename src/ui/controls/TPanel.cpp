@@ -10,7 +10,13 @@ TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(displayText_);
+}
+
+const QString& TPanel::Reading() const
+{
+    if (read_.isEmpty())
+        read_ = reading_ ? reading_() : displayText_;
+    return read_;
 }
 
 void TPanel::paintEvent(QPaintEvent*)

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+
+#include <functional>
+#include <utility>
 #include <QWidget>
 
 #include "ui/layout/Colors.h"
@@ -15,6 +18,10 @@ class TPanel : public QWidget {
 public:
     TPanel(const QString& caption, TColorName color, QWidget* parent);
 
+    // What a reader hears for the box, made by reading() when first asked: the caption until then.
+    void SetReading(std::function<QString()> reading) { reading_ = std::move(reading); }
+    const QString& Reading() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -23,4 +30,6 @@ private:
 
     QString displayText_;
     TColorName color_;
+    std::function<QString()> reading_;
+    mutable QString read_;
 };
