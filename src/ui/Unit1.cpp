@@ -64,7 +64,6 @@ void (TForm1::*HandlerFor(TCommand command))()
         return &TForm1::Button3Click;
     }
     return nullptr; // every command is handled above; -Wswitch says so when one is added
-
 }
 
 // Puts a windowed control at its row's place on the canvas (its parent lies on the canvas at

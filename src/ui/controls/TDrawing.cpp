@@ -42,7 +42,6 @@ TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(p
     // that shows only in part is painted only there; the face shows only where no item lies.
     const auto opaque = [&](std::size_t j) { return rows[j].Kind != TDrawnKind::Circle; };
     shows_.resize(rows.size());
-    QRegion everything;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const QRect bounds = items_[i]->BoundsRect();
         // Only the blocks are cut out of what lies below them: cutting out every wire and label
@@ -60,9 +59,8 @@ TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(p
         else
             shows_[i] = shows;
         if (opaque(i))
-            everything += bounds;
+            covered_ += bounds;
     }
-    faceOnly_ = everything;
 
     // A negation bar is a black rectangle 3 px high that lies just above a label (at most 8 px),
     // over the part of its text that it negates.
@@ -90,7 +88,7 @@ void TDrawing::paintEvent(QPaintEvent* event)
     const QRegion& exposed = event->region();
     QPainter painter(this);
     const QColor face = ColorOf(TColorName::BtnFace, palette());
-    for (const QRect& area : exposed - faceOnly_)
+    for (const QRect& area : exposed - covered_)
         painter.fillRect(area, face);
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const QRegion& shows = shows_[i];

@@ -34,6 +34,6 @@ protected:
 private:
     std::vector<TGraphicControl*> items_;
     std::vector<QRegion> shows_; // by item: where it is painted (empty: nowhere)
-    QRegion faceOnly_;           // where items lie that paint every pixel of their bounds
+    QRegion covered_;            // where items lie that paint every pixel of their bounds: no face there
     std::vector<QObject*> readingOrder_;
 };
