@@ -20,11 +20,16 @@ run_case() {
     local size=$1 scale=$2 dock_width=$3 box=${4:-0} label="$1 at $2x, dock $3"
     local first=${#pids[@]} # this case's processes are pids[first..], ended by cleanup on a failure
     start_display "$size"
-    start_openbox
+    # The dock is there before the window manager, which takes in the windows it finds when it
+    # starts: a dock mapped while openbox is still starting may be missed.
     if ((dock_width > 0)); then
         "$dock" "$dock_width" >"$work/dock.log" 2>&1 &
         pids+=($!)
-        poll 10 work_area_starts_at "$dock_width" || fail "$label: the dock did not narrow the work area"
+        poll 10 grep -q docked "$work/dock.log" || fail "$label: the dock did not start"
+    fi
+    start_openbox
+    if ((dock_width > 0)); then
+        poll 10 work_area_starts_at "$dock_width" || fail "$label: the dock did not narrow the work area ($(xprop -root _NET_WORKAREA 2>&1); dock: $(cat "$work/dock.log"))"
     fi
 
     QT_SCALE_FACTOR=$scale "$adder" >"$work/adder.log" 2>&1 &

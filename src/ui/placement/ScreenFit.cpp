@@ -13,8 +13,11 @@ TScreenFit::TScreenFit(QWidget* window, QPoint designedFrameTopLeft, QSize desig
 {
     window_->installEventFilter(this);
     connect(new TFrameNotice(window_), &TFrameNotice::FrameChanged, this, [this] {
-        if (shown_ && window_->windowHandle()->frameMargins() != fittedMargins_)
-            Fit(placedByUser_ ? TFrom::WhereItIs : TFrom::Design);
+        // The window manager has framed the window: what it did with requests made before may
+        // have come after them, so the fit is asked for again even where Qt's idea of the
+        // geometry already matches.
+        if (shown_)
+            Fit(placedByUser_ ? TFrom::WhereItIs : TFrom::Design, true);
     });
 }
 
@@ -41,7 +44,7 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
             break;
         if (window_->windowHandle()->frameMargins() != fittedMargins_)
             Fit(placedByUser_ ? TFrom::WhereItIs : TFrom::Design); // the window manager (re)framed it
-        else if (event->type() == QEvent::Move ? !ours_.contains(window_->pos()) : !ours_.contains(window_->size()))
+        else if (event->type() == QEvent::Move ? !ours_.contains(window_->geometry().topLeft()) : !ours_.contains(window_->size()))
             placedByUser_ = true; // neither what a fit asked for nor where one started
         else if (!placedByUser_ && !reasked_ && window_->geometry() != requested_) {
             // The answer to an earlier request came after the last one: ask for the last again, once.
@@ -66,7 +69,7 @@ void TScreenFit::Follow(QScreen* screen)
         available_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { Fit(TFrom::WhereItIs); });
 }
 
-void TScreenFit::Fit(TFrom from)
+void TScreenFit::Fit(TFrom from, bool always)
 {
     QWindow* handle = window_->windowHandle();
     const QScreen* screen = handle ? handle->screen() : nullptr;
@@ -93,6 +96,8 @@ void TScreenFit::Fit(TFrom from)
     // come after a later one: each place and size on the way is one of these.
     ours_.Add(current);
     ours_.Add(requested);
-    if (requested != current)
+    if (always)
+        handle->setGeometry(requested); // straight to the window system, unlike the widget's
+    else if (requested != current)
         window_->setGeometry(requested);
 }

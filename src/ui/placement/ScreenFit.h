@@ -33,7 +33,7 @@ protected:
 
 private:
     enum class TFrom { Design, WhereItIs };
-    void Fit(TFrom from);
+    void Fit(TFrom from, bool always = false);
     void Follow(QScreen* screen);
 
     QWidget* window_;
