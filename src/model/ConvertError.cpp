@@ -9,7 +9,7 @@ std::string InvalidIntegerMessage(std::string_view text)
     constexpr std::string_view tail = "' is not a valid integer value";
     std::string message;
     message.reserve(1 + text.size() + tail.size());
-    message += '\'';
+    message += '\''; // the text starts at TextOffset()
     message += text;
     message += tail;
     return message;
@@ -17,6 +17,9 @@ std::string InvalidIntegerMessage(std::string_view text)
 
 } // namespace
 
-EConvertError::EConvertError(std::string_view text) : EConvertError(InvalidIntegerMessage(text), 0) {}
+EConvertError::EConvertError(std::string_view text) : EConvertError(InvalidIntegerMessage(text), text) {}
 
-EConvertError::EConvertError(std::string message, int) : std::runtime_error(message), message_(std::move(message)) {}
+EConvertError::EConvertError(std::string message, std::string_view text)
+    : std::runtime_error(message), message_(std::move(message)), text_(text)
+{
+}

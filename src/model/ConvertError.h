@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -12,8 +13,13 @@ public:
 
     // The whole message. Unlike what(), it does not end at a NUL byte inside the text.
     const std::string& Message() const noexcept { return message_; }
+    // The text that is no integer, byte for byte, as the message quotes it; it stands in Message()
+    // from byte TextOffset() on, so that a caller can show it apart without reading the message.
+    const std::string& Text() const noexcept { return text_; }
+    static constexpr std::size_t TextOffset() noexcept { return 1; }
 
 private:
-    EConvertError(std::string message, int); // takes the message as built
+    EConvertError(std::string message, std::string_view text); // takes the message as built
     std::string message_;
+    std::string text_;
 };

@@ -76,6 +76,9 @@ TEST_P(TextToIntegerRejects, ThrowsWithTextQuoted)
         ADD_FAILURE() << "accepted '" << text << "' as " << value;
     } catch (const EConvertError& e) {
         EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
+        // The text on its own, and where the message has it.
+        EXPECT_EQ(e.Text(), text);
+        EXPECT_EQ(e.Message().substr(EConvertError::TextOffset(), text.size()), text);
     }
 }
 
