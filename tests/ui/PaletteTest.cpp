@@ -4,14 +4,11 @@
 // dot, bar and outline 3:1 against what lies beside it (the figures for text and for graphics);
 // the focus marks of a button and a field reach 3:1 too.
 #include <QApplication>
-#include <QHash>
 #include <QImage>
 #include <QTest>
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
-#include <optional>
 
 #include "Legibility.h"
 #include "MainFormTest.h"

@@ -18,7 +18,8 @@ class TPanel : public QWidget {
 public:
     TPanel(const QString& caption, TColorName color, QWidget* parent);
 
-    // What a reader hears for the box, made by reading() when first asked: the caption until then.
+    // What a reader hears for the box: made by reading() when first asked, or the caption where no
+    // reading is given.
     void SetReading(std::function<QString()> reading) { reading_ = std::move(reading); }
     const QString& Reading() const;
 

@@ -34,8 +34,6 @@ double Luminance(const QColor& c)
     return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
 }
 
-double Contrast(const QColor& a, const QColor& b) { return ContrastRatio(a, b); }
-
 // The system colours the drawing takes from a palette, with the classic ones standing in where a
 // system colour would lose its contrast.
 struct TDrawingColors {
@@ -46,9 +44,9 @@ TDrawingColors Resolve(const QPalette& palette)
 {
     TDrawingColors c{System(palette, QPalette::Button), System(palette, QPalette::Light),
                      System(palette, QPalette::Dark), System(palette, QPalette::WindowText)};
-    if (Contrast(kBlack, c.Face) < kLineContrast)
+    if (ContrastRatio(kBlack, c.Face) < kLineContrast)
         c = {kClassicFace, kClassicHighlight, kClassicShadow, c.Text};
-    if (std::min({Contrast(c.Text, c.Face), Contrast(c.Text, kSkyBlue), Contrast(c.Text, kMoneyGreen)}) < kTextContrast)
+    if (std::min({ContrastRatio(c.Text, c.Face), ContrastRatio(c.Text, kSkyBlue), ContrastRatio(c.Text, kMoneyGreen)}) < kTextContrast)
         c.Text = kClassicText;
     return c;
 }
