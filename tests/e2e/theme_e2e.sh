@@ -18,9 +18,12 @@ pids+=($!)
 window=$(wait_window "$caption") || fail "the main window did not appear: $(cat "$work/adder.log")"
 poll 10 frame_on_work_area "$window" || fail "the window is not on the screen"
 # Painted: the drawing's pixels come only once the window is exposed, so measure until they pass
-# or the deadline comes.
-rm -f "$screenshot"
-poll 10 "$theme_check" "$window" "$screenshot" >"$work/check.log" 2>&1 || true
+# or the deadline comes; the screenshot left is that of the last measure.
+legible() {
+    rm -f "$screenshot"
+    "$theme_check" "$window" "$screenshot" >"$work/check.log" 2>&1
+}
+poll 10 legible || true
 cat "$work/check.log"
 [[ ! -e "$screenshot" ]] || fail "the drawing is not legible under the dark theme; see $screenshot"
 grep -q 'measured' "$work/check.log" || fail "nothing was measured"
