@@ -14,8 +14,7 @@
 #include "app/Guard.h"
 #include "model/Signals.h"
 #include "ui/access/Accessibility.h"
-#include "ui/access/ReadingOrder.h"
-#include "ui/access/TBlockGroup.h"
+#include "ui/access/TReader.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TDrawing.h"
 #include "ui/controls/TEdit.h"
@@ -119,29 +118,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     InstallAccessibleRoles();
     canvas_ = new TDrawing(DrawingLayout());
     canvas_->setObjectName(QStringLiteral("Canvas"));
-    const auto label = [this](TDrawnRef ref) { return qobject_cast<const TLabel*>(canvas_->Items()[ref.Index]); };
     QRect extent(0, 0, 0, 0);
     for (const TGraphicControl* item : canvas_->Items())
         extent |= item->BoundsRect();
-    setAccessibleDescription(label(kInstructionLabel)->DisplayText());
+    setAccessibleDescription(qobject_cast<const TLabel*>(canvas_->Items()[kInstructionLabel.Index])->DisplayText());
 
-    // Each block of the circuit is a grouping for a reader, over the gate boxes and fields that
-    // belong to it.
+    // A reader meets each block of the circuit as a group over the gate boxes and fields in it.
     using TTable = TReadingItem::TTable;
-    const TReadingOrder reading = WindowReadingOrder();
-    std::vector<TBlockGroup*> groups;
-    for (const TReadingBlock& block : reading.Blocks) {
-        auto* group = new TBlockGroup(canvas_);
-        group->setObjectName(QString::fromLatin1(DrawingLayout()[block.Row.Shape.Index].Name) + QStringLiteral("Block"));
-        group->setGeometry(block.Bounds);
-        groups.push_back(group);
-    }
-    const auto parentOf = [&](TTable table, std::size_t index) -> QWidget* {
-        for (std::size_t b = 0; b < groups.size(); ++b)
-            if (std::ranges::find(reading.Blocks[b].Members, TReadingItem{table, index}) != reading.Blocks[b].Members.end())
-                return groups[b];
-        return canvas_;
-    };
+    reader_ = new TReader(canvas_);
     const auto origin = [this](QWidget* parent) { return parent == canvas_ ? QPoint() : parent->pos(); };
 
     // The windowed controls, above the drawing. Qt's tab order is the order of creation, which is
@@ -149,30 +133,17 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     std::vector<QObject*> gates, fields, buttons;
     for (std::size_t i = 0; i < GateLayout().size(); ++i) {
         const TGateRow& row = GateLayout()[i];
-        QWidget* parent = parentOf(TTable::Gates, i);
+        QWidget* parent = reader_->ParentFor({TTable::Gates, i});
         auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, parent);
         extent |= Place(gate, row, kGateFontPx, origin(parent));
-        // Read aloud as its gate and what it computes, e.g. "И: Р1 = Х1 И Y1", once a reader asks.
-        gate->SetReading([label, gateRow = &row] {
-            QStringList formula;
-            for (const TDrawnRef output : gateRow->Output)
-                formula << label(output)->SpokenText();
-            return QString::fromUtf8(gateRow->Caption) + QStringLiteral(": ") + formula.join(u' ');
-        });
         gates.push_back(gate);
     }
     for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
         const TFieldRow& row = FieldLayout()[i];
-        QWidget* parent = parentOf(TTable::Fields, i);
+        QWidget* parent = reader_->ParentFor({TTable::Fields, i});
         auto* edit = new TEdit(parent);
         extent |= Place(edit, row, kFieldFontPx, origin(parent));
         this->*kFieldMembers[i] = edit;
-        // Read aloud as its signal and the caption beside it, e.g. "X1, Первый разряд числа Х (Х1)",
-        // and where it sits when its signal has two fields.
-        QString name = QString::fromLatin1(SignalName(row.Signal)) + QStringLiteral(", ") + label(row.Caption)->DisplayText();
-        if (*row.Place)
-            name += QStringLiteral(", ") + QString::fromUtf8(row.Place);
-        edit->setAccessibleName(name);
         fields.push_back(edit);
     }
     for (std::size_t i = 0; i < ButtonLayout().size(); ++i) {
@@ -184,35 +155,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                 Guarded([this, handler = HandlerFor(row.Command)] { (this->*handler)(); }));
         buttons.push_back(button);
     }
-
-    // What a reader meets, in order: the texts above the blocks, each block with its members, the
-    // buttons.
-    const auto object = [&](const TReadingItem& item) -> QObject* {
-        switch (item.Table) {
-        case TTable::Drawing:
-            return canvas_->Items()[item.Index];
-        case TTable::Gates:
-            return gates[item.Index];
-        case TTable::Fields:
-            return fields[item.Index];
-        case TTable::Buttons:
-            return buttons[item.Index];
-        }
-        return nullptr;
-    };
-    std::vector<QObject*> order;
-    for (const TReadingItem& item : reading.Before)
-        order.push_back(object(item));
-    for (std::size_t b = 0; b < groups.size(); ++b) {
-        std::vector<QObject*> members;
-        for (const TReadingItem& item : reading.Blocks[b].Members)
-            members.push_back(object(item));
-        groups[b]->SetReading(label(reading.Blocks[b].Row.Title)->SpokenText(), std::move(members));
-        order.push_back(groups[b]);
-    }
-    for (const TReadingItem& item : reading.After)
-        order.push_back(object(item));
-    canvas_->SetReadingOrder(std::move(order));
+    reader_->SetControls(std::move(gates), std::move(fields), std::move(buttons));
 
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);
@@ -237,6 +180,7 @@ void TForm1::Button1Click()
     for (std::size_t i = 0; i < FieldLayout().size(); ++i)
         if (!IsInput(FieldLayout()[i].Signal))
             edit(i)->setText(QString::fromStdString(results[FieldLayout()[i].Signal]));
+    reader_->AnnounceResults(results);
 }
 
 void TForm1::Button2Click()

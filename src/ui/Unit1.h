@@ -6,6 +6,7 @@ class QScrollArea;
 class TButton;
 class TDrawing;
 class TEdit;
+class TReader;
 
 // The adder's one window: the drawn circuit with its nine digit fields and three command buttons,
 // all built once from the layout tables before the window is first shown.
@@ -42,6 +43,7 @@ public:
 private:
     QScrollArea* clientArea_ = nullptr;
     TDrawing* canvas_ = nullptr;
+    TReader* reader_ = nullptr;
 };
 
 // The main window, once the application has created it.

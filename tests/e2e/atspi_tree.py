@@ -1,8 +1,11 @@
 #!/usr/bin/python3
 # Reads the adder's window through AT-SPI, as Orca and other screen readers do, and checks what a
-# listener meets: every item named, no decoration, operators read as words, negations read, distinct
-# field names, and the reading order. Prints the tree of the half adder as a listener meets it.
+# listener meets: every item named, no decoration, operators read as words (in lower case, so that a
+# synthesiser does not spell them), signals in the Latin letters of their fields, negations read,
+# a formula's text as its name reads it, distinct field names, and the reading order. Prints the
+# tree of the half adder as a listener meets it.
 # Usage: atspi_tree.py CAPTION
+import re
 import sys
 
 import pyatspi
@@ -29,19 +32,33 @@ names = [name for _, _, name, _ in met]
 for depth, role, name, _ in met:
     if role in ("image", "icon"):
         failures.append(f"an image is reachable: {name!r}")
-    if role in ("label", "static", "panel", "text", "push button") and not name.strip():
+    if role in ("label", "static", "panel", "section", "text", "push button") and not name.strip():
         failures.append(f"an unnamed {role} is reachable")
     if "\\/" in name or "&" in name:
         failures.append(f"an operator spelled as a sign: {name!r}")
+    if re.search(r"(?<!\w)(И|ИЛИ|НЕ)(?!\w)", name):
+        failures.append(f"an operator in capitals: {name!r}")
+    if re.search(r"(?<!\w)[ХРУС]\d", name):
+        failures.append(f"a signal in Cyrillic letters: {name!r}")
 
 fields = [name for _, role, name, _ in met if role == "text"]
 if len(fields) != 9 or len(set(fields)) != 9:
     failures.append(f"the nine fields do not read apart: {fields}")
 
-for spoken in ("S1 = ( X1 ИЛИ Y1 ) И НЕ ( X1 И Y1 )", "НЕ ( Х1 И Y1 )", "И НЕ P ИЛИ", "НЕ P2",
-               "( X2 ИЛИ Y2 ИЛИ P1 ) И НЕ P2"):
+for spoken in ("S1 = ( X1 или Y1 ) и не ( X1 и Y1 )", "не ( X1 и Y1 )", "не P2", "( X2 или Y2 или P1 ) и не P2",
+               "S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )"):
     if spoken not in names:
         failures.append(f"no item reads {spoken!r}")
+
+# What a reader reviewing the window's text gets for a label is what its name says.
+for _, role, name, node in met:
+    if role == "label":
+        try:
+            text = node.queryText()
+        except NotImplementedError:
+            continue
+        if text.getText(0, -1) != name:
+            failures.append(f"a label's text {text.getText(0, -1)!r} is not its name {name!r}")
 
 
 def index(predicate, what):
@@ -53,13 +70,13 @@ def index(predicate, what):
 
 
 order = [index(lambda n: n.startswith("Для выполнения операции"), "the instruction"),
-         index(lambda n: n == "ПОЛУСУММАТОР", "the half adder"),
-         index(lambda n: n == "ПОЛНЫЙ ОДНОРАЗРЯДНЫЙ СУММАТОР", "the full adder"),
+         index(lambda n: n == "полусумматор", "the half adder"),
+         index(lambda n: n == "полный одноразрядный сумматор", "the full adder"),
          index(lambda n: n == "Вычислить", "the Compute button")]
 if order != sorted(order):
     failures.append(f"reading order is not instruction, half adder, full adder, buttons: {order}")
 
-half = next((node for _, _, name, node in met if name == "ПОЛУСУММАТОР"), None)
+half = next((node for _, _, name, node in met if name == "полусумматор"), None)
 if half is not None:
     print(f"{half.getRoleName()}: {half.name}")
     for child in half:

@@ -10,8 +10,10 @@
 #include "MainFormTest.h"
 #include "app/ErrorBox.h"
 #include "ui/layout/Layout.h"
-#include "ui/text/SpokenText.h"
+#include "ui/access/SpokenText.h"
+#include "ui/access/TAnnouncement.h"
 #include "ui/controls/TButton.h"
+#include "ui/controls/TLabel.h"
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -68,10 +70,10 @@ private slots:
             QTest::newRow(why) << QString::fromLatin1(item) << role << name;
         };
         using R = QAccessible::Role;
-        row("field X1 by signal and caption, Cyrillic Х", "Edit1", R::EditableText,
-            QString::fromUtf8("X1, Первый разряд числа \xD0\xA5 (\xD0\xA5" "1)"));
+        row("field X1: the caption's Cyrillic Х read as the Latin X of the field's name", "Edit1", R::EditableText,
+            "X1, Первый разряд числа X (X1)");
         row("field Y1", "Edit2", R::EditableText, "Y1, Первый разряд числа Y (Y1)");
-        row("field X2", "Edit3", R::EditableText, QString::fromUtf8("X2, Второй разряд числа \xD0\xA5 (\xD0\xA5" "2)"));
+        row("field X2", "Edit3", R::EditableText, "X2, Второй разряд числа X (X2)");
         row("field Y2", "Edit4", R::EditableText, "Y2, Второй разряд числа Y (Y2)");
         row("field P1 leaving the half adder", "Edit5", R::EditableText,
             "P1, Перенос из первого разряда (P1), на выходе полусумматора");
@@ -83,21 +85,23 @@ private slots:
         row("button compute", "Button1", R::Button, "Вычислить");
         row("button clear", "Button2", R::Button, "Очистить");
         row("button close", "Button3", R::Button, "Закрыть");
-        row("carry formula, AND as a word", "Label16", R::StaticText, QString::fromUtf8("\xD0\xA0" "1 = \xD0\xA5" "1 И Y1"));
-        row("S1 formula, its last bracket negated", "Label19", R::StaticText, "S1 = ( X1 ИЛИ Y1 ) И НЕ ( X1 И Y1 )");
-        row("NOT of the carry, under its bar", "Label18", R::StaticText, "НЕ ( Х1 И Y1 )");
-        row("P of the S2 formula negated", "Label33", R::StaticText, "И НЕ P ИЛИ");
-        row("NOT P2", "Label25", R::StaticText, "НЕ P2");
-        row("P2 negated inside a formula", "Label31", R::StaticText, "( X2 ИЛИ Y2 ИЛИ P1 ) И НЕ P2");
-        row("P2 formula", "Label24", R::StaticText, "P2 = ( X2 И Y2 ) ИЛИ ( X2 И P1 ) ИЛИ ( Y2 И P1 )");
-        row("spaced title read as words", "Label15", R::StaticText, "ДВУХРАЗРЯДНЫЙ СУММАТОР");
-        row("AND gate of the carry", "Panel1", R::StaticText, QString::fromUtf8("И: \xD0\xA0" "1 = \xD0\xA5" "1 И Y1"));
-        row("OR gate", "Panel2", R::StaticText, QString::fromUtf8("ИЛИ: \xD0\xA5" "1 ИЛИ Y1"));
-        row("NOT gate", "Panel3", R::StaticText, QString::fromUtf8("НЕ: НЕ ( \xD0\xA5" "1 И Y1 )"));
-        row("last gate, formula over three labels", "Panel13", R::StaticText,
-            "ИЛИ: S = ( X2 ИЛИ Y2 ИЛИ P1 ) И НЕ P ИЛИ ( X2 И Y2 И P1 )");
-        row("half adder", "Shape1Block", R::Grouping, "ПОЛУСУММАТОР");
-        row("full adder", "Shape22Block", R::Grouping, "ПОЛНЫЙ ОДНОРАЗРЯДНЫЙ СУММАТОР");
+        row("carry formula: AND as a word, Cyrillic Р1 and Х1 as Latin", "Label16", R::StaticText, "P1 = X1 и Y1");
+        row("S1 formula, its last bracket negated", "Label19", R::StaticText, "S1 = ( X1 или Y1 ) и не ( X1 и Y1 )");
+        row("NOT of the carry, under its bar", "Label18", R::StaticText, "не ( X1 и Y1 )");
+        row("the S2 formula, drawn over three labels, read whole with S2 and P2 named", "Label32", R::StaticText,
+            "S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )");
+        row("NOT P2", "Label25", R::StaticText, "не P2");
+        row("P2 negated inside a formula", "Label31", R::StaticText, "( X2 или Y2 или P1 ) и не P2");
+        row("P2 formula", "Label24", R::StaticText, "P2 = ( X2 и Y2 ) или ( X2 и P1 ) или ( Y2 и P1 )");
+        row("spaced title read as words, in lower case", "Label15", R::StaticText, "двухразрядный сумматор");
+        row("AND gate of the carry", "Panel1", R::StaticText, "элемент и: P1 = X1 и Y1");
+        row("OR gate", "Panel2", R::StaticText, "элемент или: X1 или Y1");
+        row("NOT gate", "Panel3", R::StaticText, "элемент не: не ( X1 и Y1 )");
+        row("last gate says the whole S2 formula", "Panel13", R::StaticText,
+            "элемент или: S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )");
+        row("half adder, a section (a panel would have its formulas read on entry)", "Shape1Block", R::Section,
+            "полусумматор");
+        row("full adder", "Shape22Block", R::Section, "полный одноразрядный сумматор");
     }
 
     // Each item is reached from the canvas with its role and name.
@@ -154,29 +158,37 @@ private slots:
         });
     }
 
-    // The five labels drawn under a negation bar, typed here, are read with НЕ, and no other label
-    // is; a label's text interface still gives the characters as drawn.
+    // The five formulas drawn under a negation bar, typed here, are read with "не", and no other
+    // label is; a label's text, as a reader that reviews the window's text gets it, is what its
+    // name says. The pieces that the drawing writes after the first of a formula are not met.
     void negatedLabelsAreReadWithNot()
     {
-        const QStringList barred{"Label18", "Label19", "Label25", "Label31", "Label33"};
-        for (const TDrawnRow& label : DrawingLayout()) {
-            if (label.Kind != TDrawnKind::Label)
-                continue;
-            const QString name = QString::fromLatin1(label.Name);
-            QAccessibleInterface* face = Of(CanvasOf(form)->findChild<QObject*>(name));
-            QVERIFY2(face->text(QAccessible::Name).split(u' ').contains(QStringLiteral("НЕ")) == barred.contains(name),
-                     qPrintable(name + QStringLiteral(": ") + face->text(QAccessible::Name)));
+        const QStringList barred{"Label18", "Label19", "Label25", "Label31", "Label32"};
+        QStringList met;
+        Walk(Canvas(), [&](QAccessibleInterface* face) {
+            if (!qobject_cast<TLabel*>(face->object()))
+                return;
+            const QString name = NameOf(face);
+            met << name;
+            const QString spoken = face->text(QAccessible::Name);
+            QVERIFY2(spoken.split(u' ').contains(QStringLiteral("не")) == barred.contains(name),
+                     qPrintable(name + QStringLiteral(": ") + spoken));
             QAccessibleTextInterface* text = face->textInterface();
             QVERIFY(text);
-            QCOMPARE(text->text(0, text->characterCount()), QString::fromUtf8(label.Text).replace("&&", "&"));
-        }
+            QCOMPARE(text->text(0, text->characterCount()), spoken);
+        });
+        for (const QString& label : barred)
+            QVERIFY2(met.contains(label), qPrintable(label));
+        QVERIFY(!met.contains(QStringLiteral("Label33")));
+        QVERIFY(!met.contains(QStringLiteral("Label34")));
     }
 
     void gatesAreNamedByTheirGate()
     {
         for (const TGateRow& row : GateLayout()) {
             const QString name = Reach(QString::fromLatin1(row.Name))->text(QAccessible::Name);
-            QVERIFY2(name.startsWith(QString::fromUtf8(row.Caption) + QStringLiteral(": ")), qPrintable(name));
+            QVERIFY2(name.startsWith(QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(": ")),
+                     qPrintable(name));
             QVERIFY2(name.size() > 8, qPrintable(name));
         }
     }
@@ -190,7 +202,8 @@ private slots:
     }
 
     // What a listener meets, typed here as the window is meant to be read: the texts above the
-    // circuit from the top, then each block with its members from the left, then the buttons.
+    // circuit from the top, then each block with its members from the left, each gate's formula
+    // just after its gate (in the signal's flow), then the buttons.
     void readingOrder()
     {
         const auto names = [](QAccessibleInterface* face) {
@@ -202,13 +215,12 @@ private slots:
         QCOMPARE(names(Canvas()), (QStringList{"Label1", "Label13", "Label3", "Label2", "Label15", "Shape1Block",
                                                "Shape22Block", "Button1", "Button2", "Button3"}));
         QCOMPARE(names(Reach(QStringLiteral("Shape1Block"))),
-                 (QStringList{"Edit1", "Edit2", "Panel1", "Panel2", "Label17", "Panel3", "Label18", "Label20", "Panel4",
-                              "Label19", "Label16", "Edit5", "Edit7"}));
+                 (QStringList{"Edit1", "Edit2", "Panel1", "Label16", "Panel2", "Label20", "Label17", "Panel3", "Label18",
+                              "Panel4", "Label19", "Edit5", "Edit7"}));
         QCOMPARE(names(Reach(QStringLiteral("Shape22Block"))),
-                 (QStringList{"Edit3", "Edit4", "Edit6", "Panel5", "Panel6", "Panel7", "Panel8", "Panel9",
-                              "Label28", "Label29", "Label30", "Label27", "Label26", "Panel11", "Label23", "Panel10",
-                              "Label24", "Label25", "Panel12", "Label31", "Panel13", "Label32", "Label33", "Edit9",
-                              "Label34", "Edit8"}));
+                 (QStringList{"Edit3", "Edit4", "Edit6", "Panel5", "Label28", "Panel6", "Label29", "Panel7", "Label30",
+                              "Panel8", "Label27", "Panel9", "Label26", "Panel11", "Label24", "Label23", "Panel10",
+                              "Label25", "Panel12", "Label31", "Panel13", "Label32", "Edit9", "Edit8"}));
     }
 
     // Where a listener's pointer or a magnifier finds an item: its place on the screen.
@@ -242,16 +254,21 @@ private slots:
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("bar"); // '^' under each negated character
         QTest::addColumn<QString>("spoken");
-        QTest::newRow("no bar") << "A & B \\/ C" << "" << "A И B ИЛИ C";
-        QTest::newRow("one term") << "P & Q" << "    ^" << "P И НЕ Q";
-        QTest::newRow("several terms get brackets") << "A & B" << "^^^^^" << "НЕ ( A И B )";
-        QTest::newRow("a bracketed group keeps its own") << "( A & B ) \\/ C" << "^^^^^^^^^" << "НЕ ( A И B ) ИЛИ C";
-        QTest::newRow("inside of a bracket negates the group") << "X & ( A & B )" << "      ^^^^^" << "X И НЕ ( A И B )";
-        QTest::newRow("two separate bars") << "A & B" << "^   ^" << "НЕ A И НЕ B";
-        QTest::newRow("spaces folded and trimmed") << "  A   &  B " << "" << "A И B";
-        QTest::newRow("spaced-out title") << "С У М    М А" << "" << "СУМ МА";
+        QTest::newRow("no bar") << "A & B \\/ C" << "" << "A и B или C";
+        QTest::newRow("one term") << "P & Q" << "    ^" << "P и не Q";
+        QTest::newRow("several terms get brackets") << "A & B" << "^^^^^" << "не ( A и B )";
+        QTest::newRow("a bracketed group keeps its own") << "( A & B ) \\/ C" << "^^^^^^^^^" << "не ( A и B ) или C";
+        QTest::newRow("inside of a bracket negates the group") << "X & ( A & B )" << "      ^^^^^" << "X и не ( A и B )";
+        QTest::newRow("two separate bars") << "A & B" << "^   ^" << "не A и не B";
+        QTest::newRow("spaces folded and trimmed") << "  A   &  B " << "" << "A и B";
+        QTest::newRow("spaced-out title, in lower case") << "С У М    М А" << "" << "сум ма";
         QTest::newRow("two letters are not a spaced title") << "И Л" << "" << "И Л";
         QTest::newRow("a word of one letter is not spaced out") << "A    B C D" << "" << "A B C D";
+        QTest::newRow("Cyrillic signals as the fields' Latin letters") << "Р1 = Х1 & У2 \\/ С2" << "" << "P1 = X1 и Y2 или S2";
+        QTest::newRow("a signal in brackets, and the number alone") << "числа Х (Х1)" << "" << "числа X (X1)";
+        QTest::newRow("a Cyrillic letter inside a word stays") << "РХ1 ХР Р1а" << "" << "РХ1 хр Р1а";
+        QTest::newRow("capitals in lower case, a signal's name not") << "ПОЛНЫЙ СУММАТОР P2 S" << "" << "полный сумматор P2 S";
+        QTest::newRow("a capital word with a sign keeps its case") << "\"ВЫЧИСЛИТЬ\"" << "" << "\"ВЫЧИСЛИТЬ\"";
         QTest::newRow("empty") << "" << "" << "";
     }
 
@@ -288,6 +305,44 @@ private slots:
         QVERIFY2(texts.contains(QString::fromUtf8("'1\xE2\x90\x80" "2' is not a valid integer value.")),
                  qPrintable(texts.join(u'|')));
         QCOMPARE(boxes.Boxes().front().text, Invalid(typed)); // what the box shows keeps the NUL
+        Fields(form).SetInputs({});
+    }
+
+    // A successful Compute tells a listening reader its results, each output signal once in the
+    // order of the fields, without moving the focus; a failed one tells nothing (its error box
+    // speaks). That a real reader speaks it is the Orca end-to-end test's to show. The expected texts are written out from ordinary binary addition of X2X1 and Y2Y1.
+    void computeAnnouncesItsResults_data()
+    {
+        QTest::addColumn<QStringList>("inputs"); // X1, Y1, X2, Y2
+        QTest::addColumn<QString>("heard");      // empty: no announcement
+        QTest::newRow("01 + 11 = 100") << QStringList{"1", "1", "0", "1"} << "P1 = 1, S1 = 0, S2 = 0, P2 = 1";
+        QTest::newRow("00 + 00 = 000") << QStringList{"0", "0", "0", "0"} << "P1 = 0, S1 = 0, S2 = 0, P2 = 0";
+        QTest::newRow("10 + 01 = 011") << QStringList{"0", "1", "1", "0"} << "P1 = 0, S1 = 1, S2 = 1, P2 = 0";
+        QTest::newRow("a bad text announces nothing") << QStringList{"1", "x", "1", "1"} << "";
+    }
+    void computeAnnouncesItsResults()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, heard);
+        auto* announcement = form->findChild<TAnnouncement*>();
+        QVERIFY(announcement);
+        QStringList notices;
+        const QMetaObject::Connection heardBy =
+            connect(announcement, &TAnnouncement::Announced, this, [&](const QString& text) { notices << text; });
+        Fields(form).SetInputs(inputs);
+        form->Button1->setFocus(Qt::TabFocusReason);
+        BoxWatcher boxes;
+        QTest::keyClick(form->Button1, Qt::Key_Space);
+        disconnect(heardBy);
+        QCOMPARE(notices, heard.isEmpty() ? QStringList{} : QStringList{heard});
+        QCOMPARE(boxes.Boxes().size(), std::size_t(heard.isEmpty() ? 1 : 0));
+        if (!heard.isEmpty()) {
+            QVERIFY(form->Button1->hasFocus());
+            // What a reader asks of it when told: a notification with the results.
+            QAccessibleInterface* face = Of(announcement);
+            QCOMPARE(face->role(), QAccessible::Notification);
+            QCOMPARE(face->text(QAccessible::Name), heard);
+        }
         Fields(form).SetInputs({});
     }
 

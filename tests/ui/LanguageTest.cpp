@@ -1,6 +1,8 @@
 // Qt's own texts in the window are Russian, like everything else the user sees, whatever the locale
 // the program runs under (the test runs under LANG=C and LANG=en_US.UTF-8).
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QMenu>
 #include <QTest>
 
@@ -42,6 +44,38 @@ private slots:
         qInfo("%s", qPrintable(entries.join(QStringLiteral(", "))));
         QCOMPARE(entries, (QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать", "Вставить",
                                        "Удалить", "Выделить всё"}));
+    }
+
+    // The menu opens from the keyboard in a field, by the Menu key and by Shift+F10 (for keyboards
+    // without a Menu key), as the same Russian menu. Shift+F10 goes in through the window as a key;
+    // the Menu key arrives as the keyboard's context-menu request, which is what the X11 platform
+    // makes of it (the offscreen one makes none).
+    void fieldContextMenuOpensFromTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("menuKey");
+        QTest::newRow("Menu key") << true;
+        QTest::newRow("Shift+F10") << false;
+    }
+    void fieldContextMenuOpensFromTheKeyboard()
+    {
+        QFETCH(bool, menuKey);
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        form->Edit2->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(form->Edit2->hasFocus());
+        if (menuKey) {
+            const QPoint at = form->Edit2->rect().center();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, at, form->Edit2->mapToGlobal(at));
+            QApplication::sendEvent(form->Edit2, &request);
+        } else {
+            QTest::keyClick(form->windowHandle(), Qt::Key_F10, Qt::ShiftModifier);
+        }
+        QTRY_VERIFY(qobject_cast<QMenu*>(QApplication::activePopupWidget()));
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QCOMPARE(Entries(*menu), (QStringList{"Отменить действие", "Повторить действие", "Вырезать", "Копировать",
+                                              "Вставить", "Удалить", "Выделить всё"}));
+        menu->close();
+        QTRY_VERIFY(!QApplication::activePopupWidget());
     }
 
     // The conversion message in the error box stays English, as the program gives it, under the

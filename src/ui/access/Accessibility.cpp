@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "ui/access/TAnnouncement.h"
 #include "ui/access/TBlockGroup.h"
+#include "ui/access/TReader.h"
 #include "ui/controls/TDrawing.h"
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TPanel.h"
@@ -57,32 +59,46 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override { return OrderedChildren::At(Order(), x, y); }
 
 private:
-    const std::vector<QObject*>& Order() const { return static_cast<TDrawing*>(widget())->ReadingOrder(); }
+    const std::vector<QObject*>& Order() const
+    {
+        static const std::vector<QObject*> none;
+        const TReader* reader = TReader::Of(widget());
+        return reader ? reader->Drawing() : none;
+    }
 };
 
-// A block of the circuit: a grouping named by its title, holding its labels, gates and fields.
+// A block of the circuit: a section named by its title, holding its labels, gates and fields. A
+// section, not a panel: entering a panel, a reader such as Orca reads out every label in it that
+// labels no control, which here is every formula of the block, before the focused field.
 class BlockInterface : public QAccessibleWidget {
 public:
-    explicit BlockInterface(TBlockGroup* block) : QAccessibleWidget(block, QAccessible::Grouping) {}
+    explicit BlockInterface(TBlockGroup* block) : QAccessibleWidget(block, QAccessible::Section) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? Block()->Title() : QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const TReader* reader = TReader::Of(widget());
+        return reader ? reader->BlockName(Block()) : QString();
     }
-    int childCount() const override { return OrderedChildren::Count(Block()->Members()); }
-    QAccessibleInterface* child(int index) const override { return OrderedChildren::Child(Block()->Members(), index); }
-    int indexOfChild(const QAccessibleInterface* child) const override
-    {
-        return OrderedChildren::IndexOf(Block()->Members(), child);
-    }
-    QAccessibleInterface* childAt(int x, int y) const override { return OrderedChildren::At(Block()->Members(), x, y); }
+    int childCount() const override { return OrderedChildren::Count(Members()); }
+    QAccessibleInterface* child(int index) const override { return OrderedChildren::Child(Members(), index); }
+    int indexOfChild(const QAccessibleInterface* child) const override { return OrderedChildren::IndexOf(Members(), child); }
+    QAccessibleInterface* childAt(int x, int y) const override { return OrderedChildren::At(Members(), x, y); }
 
 private:
-    TBlockGroup* Block() const { return static_cast<TBlockGroup*>(widget()); }
+    const TBlockGroup* Block() const { return static_cast<const TBlockGroup*>(widget()); }
+    const std::vector<QObject*>& Members() const
+    {
+        static const std::vector<QObject*> none;
+        const TReader* reader = TReader::Of(widget());
+        return reader ? reader->Members(Block()) : none;
+    }
 };
 
-// A label of the drawing, which has no window of its own. Its name is the text as read aloud; its
-// text interface gives the characters as drawn.
+// A label of the drawing, which has no window of its own. Its name and the text its text interface
+// gives are both the text as read aloud (see TReader::LabelText), so that a reader that reviews the
+// window's text hears the negations and the operators as words, as one that reads names does.
 class LabelInterface : public QAccessibleObject, public QAccessibleTextInterface {
 public:
     explicit LabelInterface(TLabel* label) : QAccessibleObject(label) {}
@@ -96,10 +112,7 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }
 
-    QString text(QAccessible::Text kind) const override
-    {
-        return kind == QAccessible::Name ? Label()->SpokenText() : QString();
-    }
+    QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? Spoken() : QString(); }
 
     QAccessible::State state() const override
     {
@@ -119,13 +132,12 @@ public:
         return QRect(drawing->mapToGlobal(bounds.topLeft()), bounds.size());
     }
 
-    // Inside its block's grouping, where it belongs to one; else on the drawing.
+    // Inside its block's group, where it belongs to one; else on the drawing.
     QAccessibleInterface* parent() const override
     {
-        if (const QWidget* drawing = Drawing())
-            for (TBlockGroup* block : drawing->findChildren<TBlockGroup*>(Qt::FindDirectChildrenOnly))
-                if (std::find(block->Members().begin(), block->Members().end(), object()) != block->Members().end())
-                    return QAccessible::queryAccessibleInterface(block);
+        if (const TReader* reader = TReader::Of(object()))
+            if (TBlockGroup* block = reader->GroupOf(object()))
+                return QAccessible::queryAccessibleInterface(block);
         return QAccessible::queryAccessibleInterface(object()->parent());
     }
     int childCount() const override { return 0; }
@@ -143,12 +155,12 @@ public:
     void setCursorPosition(int) override {}
     QString text(int startOffset, int endOffset) const override
     {
-        const QString& shown = Label()->DisplayText();
-        if (startOffset < 0 || endOffset < startOffset || startOffset > shown.size())
+        const QString spoken = Spoken();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > spoken.size())
             return {};
-        return shown.mid(startOffset, endOffset - startOffset);
+        return spoken.mid(startOffset, endOffset - startOffset);
     }
-    int characterCount() const override { return int(Label()->DisplayText().size()); }
+    int characterCount() const override { return int(Spoken().size()); }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
@@ -161,18 +173,55 @@ public:
 
 private:
     const TLabel* Label() const { return static_cast<const TLabel*>(object()); }
+    QString Spoken() const
+    {
+        const TReader* reader = TReader::Of(object());
+        return reader ? reader->LabelText(object()) : Label()->DisplayText();
+    }
     const QWidget* Drawing() const { return qobject_cast<const QWidget*>(object()->parent()); }
 };
 
-// A gate box, read as its gate and what it computes; the text is made when first asked.
+// A gate box, read as its gate and the signal it computes; the text is made when first asked.
 class GateInterface : public QAccessibleWidget {
 public:
     explicit GateInterface(TPanel* gate) : QAccessibleWidget(gate, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? static_cast<const TPanel*>(widget())->Reading() : QAccessibleWidget::text(kind);
+        if (kind != QAccessible::Name)
+            return QAccessibleWidget::text(kind);
+        const TReader* reader = TReader::Of(widget());
+        return reader ? reader->GateText(widget()) : QString();
     }
+};
+
+// What Compute gave, for a reader to speak when it appears: a notification on the drawing, in no
+// child list, that lies nowhere on the screen.
+class AnnouncementInterface : public QAccessibleObject {
+public:
+    explicit AnnouncementInterface(TAnnouncement* announcement) : QAccessibleObject(announcement) {}
+
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? static_cast<const TAnnouncement*>(object())->Text() : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+    QAccessibleInterface* parent() const override
+    {
+        const QObject* reader = object()->parent();
+        return reader ? QAccessible::queryAccessibleInterface(reader->parent()) : nullptr;
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 };
 
 QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* object)
@@ -185,6 +234,8 @@ QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* ob
         return new LabelInterface(static_cast<TLabel*>(object));
     if (className == QLatin1String(TPanel::staticMetaObject.className()))
         return new GateInterface(static_cast<TPanel*>(object));
+    if (className == QLatin1String(TAnnouncement::staticMetaObject.className()))
+        return new AnnouncementInterface(static_cast<TAnnouncement*>(object));
     return nullptr; // shapes are decoration, left out of the tree
 }
 

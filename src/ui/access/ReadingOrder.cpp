@@ -1,13 +1,16 @@
 #include "ui/access/ReadingOrder.h"
 
 #include <algorithm>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 struct Placed {
     TReadingItem Item;
-    QRect Bounds;
+    QRect Bounds;  // where it lies
+    QPoint At;     // where it is read: a gate's formula just after its gate, in the signal's flow
+    int After = 0; // 1 for a gate's formula, read after the gate at the same place
 };
 
 template <class Row>
@@ -22,12 +25,26 @@ bool IsCaptionOrTitle(TDrawnRef label)
            std::any_of(BlockLayout().begin(), BlockLayout().end(), [&](const TBlockRow& b) { return b.Title == label; });
 }
 
+// The gate whose output the label writes, if any, and whether the label continues a formula that an
+// earlier label of the same gate begins.
+const TGateRow* GateWriting(TDrawnRef label, bool& continues)
+{
+    for (const TGateRow& gate : GateLayout())
+        for (const TDrawnRef& output : gate.Output)
+            if (output == label) {
+                continues = &output != gate.Output.begin();
+                return &gate;
+            }
+    continues = false;
+    return nullptr;
+}
+
 std::vector<TReadingItem> Ordered(std::vector<Placed> items, bool columnsFirst)
 {
     std::stable_sort(items.begin(), items.end(), [columnsFirst](const Placed& a, const Placed& b) {
-        const QPoint p = a.Bounds.topLeft(), q = b.Bounds.topLeft();
-        return columnsFirst ? std::pair(p.x(), p.y()) < std::pair(q.x(), q.y())
-                            : std::pair(p.y(), p.x()) < std::pair(q.y(), q.x());
+        const QPoint p = a.At, q = b.At;
+        return columnsFirst ? std::tuple(p.x(), p.y(), a.After) < std::tuple(q.x(), q.y(), b.After)
+                            : std::tuple(p.y(), p.x(), a.After) < std::tuple(q.y(), q.x(), b.After);
     });
     std::vector<TReadingItem> ordered;
     for (const Placed& item : items)
@@ -39,7 +56,7 @@ template <class Row>
 void AddRows(std::vector<Placed>& to, std::span<const Row> rows, TReadingItem::TTable table)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)
-        to.push_back({{table, i}, BoundsOf(rows[i])});
+        to.push_back({{table, i}, BoundsOf(rows[i]), BoundsOf(rows[i]).topLeft()});
 }
 
 } // namespace
@@ -48,9 +65,19 @@ TReadingOrder WindowReadingOrder()
 {
     using T = TReadingItem::TTable;
     std::vector<Placed> readable;
-    for (std::size_t i = 0; i < DrawingLayout().size(); ++i)
-        if (DrawingLayout()[i].Kind == TDrawnKind::Label && !IsCaptionOrTitle({i}))
-            readable.push_back({{T::Drawing, i}, BoundsOf(DrawingLayout()[i])});
+    for (std::size_t i = 0; i < DrawingLayout().size(); ++i) {
+        if (DrawingLayout()[i].Kind != TDrawnKind::Label || IsCaptionOrTitle({i}))
+            continue;
+        const QRect bounds = BoundsOf(DrawingLayout()[i]);
+        bool continues = false;
+        const TGateRow* gate = GateWriting({i}, continues);
+        if (continues)
+            continue; // read with the label that begins its formula
+        if (gate)
+            readable.push_back({{T::Drawing, i}, bounds, QPoint(gate->Left, gate->Top), 1});
+        else
+            readable.push_back({{T::Drawing, i}, bounds, bounds.topLeft()});
+    }
     AddRows(readable, GateLayout(), T::Gates);
     AddRows(readable, FieldLayout(), T::Fields);
 

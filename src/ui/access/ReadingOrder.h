@@ -9,7 +9,9 @@
 
 // The order in which a screen reader meets the window's items, derived from the layout tables.
 // Wires, dots, bars and the frame are decoration and are not met at all; a field's caption is read
-// as the field's name and a block's title as the block's name, so neither is met on its own.
+// as the field's name and a block's title as the block's name, so neither is met on its own. A
+// gate's formula is met just after its gate, so that formulas come in the order in which the signal
+// flows; a formula that the drawing writes over several labels is met once, as its first label.
 
 // An item a reader meets: a row of one of the layout's tables.
 struct TReadingItem {

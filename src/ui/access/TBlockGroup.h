@@ -1,25 +1,14 @@
 #pragma once
 
-#include <QString>
 #include <QWidget>
 
-#include <vector>
-
-// A block of the circuit as a reader meets it: a grouping, named by the block's title, over the
-// block's gate boxes and fields (its child widgets), which also lists the block's labels. It draws
-// nothing and takes no input of its own: the drawing shows through it.
+// A block of the circuit as a reader meets it: a grouping over the block's gate boxes and fields,
+// which are its child widgets, since Qt's own interfaces for a field or a button give the widget's
+// parent as theirs. Its name and members are the reader's (see TReader). It draws nothing and takes
+// no input of its own: the drawing shows through it.
 class TBlockGroup : public QWidget {
     Q_OBJECT
 
 public:
     explicit TBlockGroup(QWidget* parent);
-
-    // title: the block's name as read; members: its labels, gate boxes and fields in reading order.
-    void SetReading(const QString& title, std::vector<QObject*> members);
-    const QString& Title() const { return title_; }
-    const std::vector<QObject*>& Members() const { return members_; }
-
-private:
-    QString title_;
-    std::vector<QObject*> members_;
 };

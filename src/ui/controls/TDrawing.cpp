@@ -61,24 +61,6 @@ TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(p
         if (opaque(i))
             covered_ += bounds;
     }
-
-    // A negation bar is a black rectangle 3 px high that lies just above a label (at most 8 px),
-    // over the part of its text that it negates.
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* label = qobject_cast<TLabel*>(items_[i]);
-        if (!label)
-            continue;
-        const TDrawnRow& text = rows[i];
-        std::vector<std::pair<int, int>> bars;
-        for (const TDrawnRow& bar : rows) {
-            const int gap = text.Top - (bar.Top + bar.Height);
-            const bool over = bar.Left < text.Left + text.Width && text.Left < bar.Left + bar.Width;
-            if (bar.Kind == TDrawnKind::Rectangle && bar.Color == TColorName::Black && bar.Height == 3 && gap >= 0 &&
-                gap <= 8 && over)
-                bars.emplace_back(bar.Left, bar.Left + bar.Width - 1);
-        }
-        label->SetNegationBars(std::move(bars));
-    }
 }
 
 void TDrawing::paintEvent(QPaintEvent* event)

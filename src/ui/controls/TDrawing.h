@@ -24,10 +24,6 @@ public:
     // The graphic items, in painting order; each is a child of this widget named by its row.
     const std::vector<TGraphicControl*>& Items() const { return items_; }
 
-    // What a screen reader meets on the drawing, in order: labels, groupings and controls.
-    void SetReadingOrder(std::vector<QObject*> order) { readingOrder_ = std::move(order); }
-    const std::vector<QObject*>& ReadingOrder() const { return readingOrder_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -35,5 +31,4 @@ private:
     std::vector<TGraphicControl*> items_;
     std::vector<QRegion> shows_; // by item: where it is painted (empty: nowhere)
     QRegion covered_;            // where items lie that paint every pixel of their bounds: no face there
-    std::vector<QObject*> readingOrder_;
 };

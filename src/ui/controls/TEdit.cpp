@@ -1,5 +1,8 @@
 #include "ui/controls/TEdit.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include <limits>
@@ -12,6 +15,19 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     // QLineEdit already selects all on Tab, Backtab and shortcut focus, and not on a mouse click.
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
+        // Where the Menu key opens it: at the caret.
+        const QPoint at = cursorRect().center();
+        QContextMenuEvent menu(QContextMenuEvent::Keyboard, at, mapToGlobal(at), event->modifiers());
+        QApplication::sendEvent(this, &menu);
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 void TEdit::paintEvent(QPaintEvent* event)

@@ -5,7 +5,8 @@
 // A single-line digit field with no length limit. Entered by Tab (or Backtab) it selects its whole
 // text; a mouse click places the cursor instead. While it has the focus its frame shows it; where
 // the palette's highlight is too faint against the field for that (below 3:1), a one-pixel
-// rectangle in the text colour inside the frame shows it instead.
+// rectangle in the text colour inside the frame shows it instead. Shift+F10 opens the field's
+// context menu, as the Menu key does, for keyboards that have no Menu key.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
@@ -13,5 +14,6 @@ public:
     explicit TEdit(QWidget* parent);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 };

@@ -6,7 +6,6 @@
 #include <QTextOption>
 
 #include "ui/text/AccelText.h"
-#include "ui/text/SpokenText.h"
 
 TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const QFont& font, bool wordWrap,
                const QString& caption, QObject* parent)
@@ -45,14 +44,8 @@ void TLabel::Paint(QPainter& painter, const QPalette& palette) const
     painter.restore();
 }
 
-void TLabel::SetNegationBars(std::vector<std::pair<int, int>> columns) { bars_ = std::move(columns); }
-
-QString TLabel::SpokenText() const
+std::vector<qreal> TLabel::CharacterMiddles() const
 {
-    if (bars_.empty())
-        return ::SpokenText(displayText_);
-    // Where each character of the first line is drawn, laid out as the label lays it out and
-    // narrowed by its fit, against the bars' columns.
     Laid();
     QTextOption option;
     option.setTabStopDistance(8 * QFontMetricsF(font_).horizontalAdvance(QLatin1Char('x')));
@@ -64,15 +57,11 @@ QString TLabel::SpokenText() const
     if (line.isValid())
         line.setLineWidth(wordWrap_ ? fit_.LayoutWidth : 1e6);
     layout.endLayout();
-    std::vector<bool> negated(std::size_t(displayText_.size()), false);
-    if (line.isValid()) {
-        const int left = BoundsRect().left();
-        for (qsizetype i = line.textStart(); i < line.textStart() + line.textLength(); ++i) {
-            const qreal middle = left + fit_.Scale * (line.cursorToX(int(i)) + line.cursorToX(int(i + 1))) / 2;
-            for (const auto& [from, to] : bars_)
-                if (middle >= from && middle <= to)
-                    negated[std::size_t(i)] = true;
-        }
-    }
-    return ::SpokenText(displayText_, negated);
+    std::vector<qreal> middles;
+    if (!line.isValid())
+        return middles;
+    const int left = BoundsRect().left();
+    for (qsizetype i = line.textStart(); i < line.textStart() + line.textLength(); ++i)
+        middles.push_back(left + fit_.Scale * (line.cursorToX(int(i)) + line.cursorToX(int(i + 1))) / 2);
+    return middles;
 }

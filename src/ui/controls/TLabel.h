@@ -4,7 +4,6 @@
 #include <QStaticText>
 #include <QString>
 
-#include <utility>
 #include <vector>
 
 #include "ui/layout/Colors.h"
@@ -27,10 +26,9 @@ public:
     // The text as drawn: the caption with "&&" decoded.
     const QString& DisplayText() const { return displayText_; }
 
-    // The columns (left and right edge, in the drawing) of the negation bars drawn above the label.
-    void SetNegationBars(std::vector<std::pair<int, int>> columns);
-    // The text as read aloud (see SpokenText): operators as words, and "НЕ" before what a bar negates.
-    QString SpokenText() const;
+    // Where the middle of each character of the first line is drawn, across the drawing (a
+    // character past the first line has none): the text laid out as painted, narrowed by its fit.
+    std::vector<qreal> CharacterMiddles() const;
 
     void Paint(QPainter& painter, const QPalette& palette) const override;
 
@@ -39,7 +37,6 @@ private:
     TColorName color_;
     QFont font_;
     bool wordWrap_;
-    std::vector<std::pair<int, int>> bars_;
     // Found once, on the first paint: the fonts are final by then.
     const QStaticText& Laid() const;
     mutable bool laid_ = false;

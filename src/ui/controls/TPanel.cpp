@@ -12,13 +12,6 @@ TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-const QString& TPanel::Reading() const
-{
-    if (read_.isEmpty())
-        read_ = reading_ ? reading_() : displayText_;
-    return read_;
-}
-
 void TPanel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

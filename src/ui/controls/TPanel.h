@@ -2,8 +2,6 @@
 
 #include <QString>
 
-#include <functional>
-#include <utility>
 #include <QWidget>
 
 #include "ui/layout/Colors.h"
@@ -18,11 +16,6 @@ class TPanel : public QWidget {
 public:
     TPanel(const QString& caption, TColorName color, QWidget* parent);
 
-    // What a reader hears for the box: made by reading() when first asked, or the caption where no
-    // reading is given.
-    void SetReading(std::function<QString()> reading) { reading_ = std::move(reading); }
-    const QString& Reading() const;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -31,6 +24,4 @@ private:
 
     QString displayText_;
     TColorName color_;
-    std::function<QString()> reading_;
-    mutable QString read_;
 };

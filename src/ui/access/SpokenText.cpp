@@ -1,8 +1,9 @@
-#include "ui/text/SpokenText.h"
+#include "ui/access/SpokenText.h"
 
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -11,13 +12,34 @@ struct Term {
     bool Negated;
 };
 
+// The Cyrillic letters that the drawing uses for signals, and the Latin ones of the fields' names.
+constexpr char16_t kCyrillicSignals[] = u"ХРУС";
+constexpr char16_t kLatinSignals[] = u"XPYS";
+
+// A word as it is read: an operator as its word, a signal in Latin letters, capitals in lower case.
 QString Word(const QString& term)
 {
     if (term == QLatin1String("&"))
-        return QStringLiteral("И");
+        return QStringLiteral("и");
     if (term == QLatin1String("\\/"))
-        return QStringLiteral("ИЛИ");
-    return term;
+        return QStringLiteral("или");
+    QString word = term;
+    // A signal's letter stands alone or before its digits, perhaps inside brackets: "(Х1)".
+    for (qsizetype i = 0; i < word.size(); ++i) {
+        const auto letter = std::u16string_view(kCyrillicSignals).find(word[i].unicode());
+        if (letter == std::u16string_view::npos || (i > 0 && word[i - 1].isLetterOrNumber()))
+            continue;
+        qsizetype end = i + 1;
+        while (end < word.size() && word[end].isDigit())
+            ++end;
+        if (end == word.size() || !word[end].isLetterOrNumber())
+            word[i] = QChar(kLatinSignals[letter]);
+    }
+    // Capitals, as in a title or a gate's name, but not a signal's name, which has its digits.
+    const bool capitals = word.size() >= 2 && std::all_of(word.begin(), word.end(), [](QChar c) {
+        return c.isLetter() && c.isUpper();
+    });
+    return capitals ? word.toLower() : word;
 }
 
 // "Д В У Х    С У М М" (one space between letters, several between words) gives "ДВУХ СУММ": at
@@ -60,7 +82,7 @@ bool OneGroup(const QStringList& terms)
 QString SpokenText(const QString& shown, const std::vector<bool>& negated)
 {
     if (QString words; SpacedOut(shown, words))
-        return words;
+        return words.toLower();
 
     // The terms, each negated when a bar lies over its middle character.
     std::vector<Term> terms;
@@ -118,7 +140,7 @@ QString SpokenText(const QString& shown, const std::vector<bool>& negated)
         for (; end < terms.size() && terms[end].Negated; ++end)
             part << Word(terms[end].Text);
         const bool grouped = part.size() == 1 || OneGroup(part);
-        spoken << QStringLiteral("НЕ");
+        spoken << QStringLiteral("не");
         if (!grouped)
             spoken << QStringLiteral("(");
         spoken << part;

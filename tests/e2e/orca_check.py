@@ -1,0 +1,137 @@
+#!/usr/bin/python3
+# Drives Orca with the keyboard (xdotool) and reads what it said from its debug log: each step's
+# utterances are the log's SPEECH OUTPUT lines that follow its key, until Orca has said what the step
+# waits for and then stayed quiet. Prints every utterance, so that a run shows what a student hears.
+# Usage: orca_check.py DEBUG_LOG   (ORCA_EXPLORE=1: print only, check nothing)
+import os
+import re
+import subprocess
+import sys
+import time
+
+log_path = sys.argv[1]
+explore = os.environ.get("ORCA_EXPLORE") == "1"
+SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{")
+QUIET = 1.0      # seconds without speech that end a step
+DEADLINE = 30.0  # seconds to wait for what a step must hear
+
+NEGATED = ["не ( X1 и Y1 )", "S1 = ( X1 или Y1 ) и не ( X1 и Y1 )", "не P2", "( X2 или Y2 или P1 ) и не P2",
+           "S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )"]
+# Never said: an operator as a sign, an operator in capitals (spelled letter by letter), a signal in
+# Cyrillic letters (named otherwise than its field).
+NEVER = [re.compile(p) for p in (r"&", r"\\/", r"(?<!\w)(И|ИЛИ|НЕ)(?!\w)", r"(?<!\w)[ХР]\d")]
+
+def spoken():
+    if not os.path.exists(log_path):
+        return []
+    with open(log_path, encoding="utf-8", errors="replace") as log:
+        return SPEECH.findall(log.read())
+
+def words(utterance):
+    return len(utterance.split())
+
+def wait(since, hear, deadline=DEADLINE):
+    """The utterances after the first `since`, once each text of hear is among them (or, where hear
+    is empty, anything at all) or the deadline passed, and Orca has been quiet for QUIET seconds."""
+    end = time.monotonic() + deadline
+    last, count = time.monotonic(), since
+    while True:
+        said = spoken()[since:]
+        if len(said) + since != count:
+            count, last = len(said) + since, time.monotonic()
+        heard = all(any(h in u for u in said) for h in hear) if hear else bool(said)
+        now = time.monotonic()
+        if (heard or now > end) and now - last >= QUIET:
+            return said
+        time.sleep(0.1)
+
+def key(*keys):
+    subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+
+failures = []
+transcript = []
+
+def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE):
+    since = len(spoken())
+    if keys:
+        key(*keys)
+    said = wait(since, list(hear), deadline)
+    transcript.append((why, said))
+    print(f"{why}:")
+    for u in said:
+        print(f"    {u}")
+    if explore:
+        return said
+    for h in hear:
+        if not any(h in u for u in said):
+            failures.append(f"{why}: did not hear {h!r}")
+    for n in never:
+        if any(n in u for u in said):
+            failures.append(f"{why}: heard {n!r}")
+    for u in said:
+        if words(u) > most:
+            failures.append(f"{why}: {words(u)} words in one utterance (at most {most}): {u!r}")
+        for p in NEVER:
+            if p.search(u):
+                failures.append(f"{why}: {p.pattern!r} in {u!r}")
+    return said
+
+# Orca's start: the window, its instruction and the field that has the focus.
+step("start", [], ["Модель полного одноразрядного сумматора", "Для выполнения операции",
+                   "X1, Первый разряд числа X (X1)"], most=40, deadline=60)
+
+# One pass through the tab order: each move says the control and no formula.
+tab_order = ["Y1, Первый разряд числа Y (Y1)", "X2, Второй разряд числа X (X2)", "Y2, Второй разряд числа Y (Y2)",
+             "P1, Перенос из первого разряда (P1), на выходе полусумматора",
+             "P1, Перенос из первого разряда (P1), на входе полного одноразрядного сумматора",
+             "S1, Первый разряд суммы (S1)", "S2, Второй разряд суммы (S2)", "P2, Перенос из второго разряда (P2)",
+             "Вычислить", "Очистить", "Закрыть", "X1, Первый разряд числа X (X1)"]
+for i, name in enumerate(tab_order, 1):
+    step(f"Tab {i}", ["Tab"], [name], never=["="])
+step("Shift+Tab", ["shift+Tab"], ["Закрыть"], never=["="])
+step("Tab", ["Tab"], ["X1, Первый"], never=["="])
+
+# Four digits, X = 01 and Y = 11 as X2 X1 and Y2 Y1: 1 + 1 in the first digit, 0 + 1 and the carry in
+# the second.
+for digit, next_field in (("1", "Y1, "), ("1", "X2, "), ("0", "Y2, ")):
+    step(f"type {digit}", [digit], [digit])
+    step("Tab", ["Tab"], [next_field], never=["="])
+step("type 1", ["1"], ["1"])
+for i, name in enumerate(tab_order[3:9], 1):
+    step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
+
+# Compute says what it computed, and the focus stays.
+step("Compute", ["Return"], ["P1 = 1, S1 = 0, S2 = 0, P2 = 1"])
+
+# Flat review, line by line from the top left: every formula is heard with its negations. Orca
+# makes a line of what lies side by side, so a line may hold two formulas.
+review = step("flat review", ["KP_Subtract"], ["Войти в режим общего осмотра"])
+review += step("this line", ["KP_Up"], [], most=45)
+for i in range(3):
+    review += step(f"line above {i + 1}", ["KP_Home"], [], most=45, deadline=5)
+for i in range(40):
+    said = step(f"next line {i + 1}", ["KP_Page_Up"], [], most=45, deadline=5)
+    if not said or said == review[-len(said):]:
+        break
+    review += said
+step("leave flat review", ["KP_Subtract"], ["Выйти из режима общего осмотра"])
+if not explore:
+    for formula in NEGATED:
+        if not any(formula in u for u in review):
+            failures.append(f"flat review: did not hear {formula!r}")
+
+# A bad text: the error box is announced with its message.
+for i, name in enumerate(["Очистить", "Закрыть", "X1, Первый"], 1):
+    step(f"Tab {i} to X1", ["Tab"], [name], never=["="])
+step("type a", ["a"], ["a"])
+for i, name in enumerate(tab_order[:9], 1):
+    step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
+step("Compute a bad text", ["Return"], ["'a' is not a valid integer value."])
+step("OK", ["Return"], ["Вычислить"])
+
+step("Alt+F4", ["alt+F4"], [], deadline=5)
+
+for failure in failures:
+    print("FAIL:", failure, file=sys.stderr)
+print(f"{sum(len(s) for _, s in transcript)} utterances; {len(failures)} failures")
+sys.exit(1 if failures else 0)
