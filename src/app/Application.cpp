@@ -7,6 +7,7 @@
 #include "app/Fonts.h"
 #include "app/Guard.h"
 #include "app/Icon.h"
+#include "app/PlatformStart.h"
 #include "app/Title.h"
 #include "model/ConvertError.h"
 
@@ -38,6 +39,7 @@ int& ProgramNameOnly(int argc, char** argv)
     static char unnamed[] = "adder";
     programArgv[0] = argc > 0 && argv[0] ? argv[0] : unnamed;
     programArgc = 1;
+    BeginPlatformStart(programArgv[0]); // before the platform starts, in the base's constructor
     return programArgc;
 }
 
@@ -45,6 +47,7 @@ int& ProgramNameOnly(int argc, char** argv)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(ProgramNameOnly(argc, argv), programArgv)
 {
+    EndPlatformStart();
     Application = this;
     title_ = ApplicationTitle(applicationFilePath());
     // The name, not the display name: on X11 a display name is appended to every window title.

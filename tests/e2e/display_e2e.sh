@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# The real binary and its display: one that cannot be reached, one that goes away while the window
+# is open, and one without a session bus, after which nothing of the program's is left running.
+# Usage: display_e2e.sh ADDER WM_REQUEST   (needs root for the PID namespace of the last case)
+set -euo pipefail
+adder=$1
+wm_request=$2
+here=$(cd "$(dirname "$0")" && pwd)
+
+# The last case counts what is left in a PID namespace of its own, where only the test's processes are.
+if [[ "${DISPLAY_E2E_NAMESPACE:-}" != 1 ]]; then
+    exec env DISPLAY_E2E_NAMESPACE=1 unshare --pid --fork --mount --mount-proc bash "$0" "$@"
+fi
+
+source "$here/session.sh"
+passed=0
+unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+
+# A display that isn't there, and none at all: one plain line and exit code 1, no abort.
+for display in :97 ""; do
+    rc=0
+    if [[ -n "$display" ]]; then
+        DISPLAY=$display "$adder" >"$work/out" 2>"$work/err" || rc=$?
+        expected="adder: cannot open display $display"
+    else
+        env -u DISPLAY "$adder" >"$work/out" 2>"$work/err" || rc=$?
+        expected="adder: cannot open display (DISPLAY is not set)"
+    fi
+    ((rc == 1)) || fail "display '$display': exit code $rc, not 1; stderr: $(cat "$work/err")"
+    [[ "$(cat "$work/err")" == "$expected" ]] || fail "display '$display': stderr is not the one line '$expected': $(cat "$work/err")"
+    [[ ! -s "$work/out" ]] || fail "display '$display': printed on stdout: $(cat "$work/out")"
+    passed=$((passed + 1))
+done
+
+# The start command passes the same line and code on.
+rc=0
+DISPLAY=:97 BUILD_DIR=$(dirname "$adder") bash "$here/../../scripts/start" >"$work/out" 2>"$work/err" || rc=$?
+if grep -q "^Starting" "$work/out"; then
+    ((rc == 1)) || fail "scripts/start on a display that isn't there: exit code $rc, not 1"
+    grep -qx "adder: cannot open display :97" "$work/err" || fail "scripts/start did not pass the line on: $(cat "$work/err")"
+    passed=$((passed + 1))
+fi
+
+# A display that goes away while the window is open: exit code 1, no crash.
+start_display 1024x768
+xvfb=${pids[-1]}
+"$adder" >"$work/adder.log" 2>&1 &
+adder_pid=$!
+pids+=($adder_pid)
+wait_window "$caption" >/dev/null || fail "the main window did not appear: $(cat "$work/adder.log")"
+kill "$xvfb"
+rc=0
+wait_exit "$adder_pid" || rc=$?
+((rc == 1)) || fail "after the display went away: exit code $rc, not 1: $(cat "$work/adder.log")"
+passed=$((passed + 1))
+
+# No session bus: the program starts none, so nothing is left once it has ended.
+start_display 1024x768
+export XDG_RUNTIME_DIR="$work/no-bus"
+mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+env -u DBUS_SESSION_BUS_ADDRESS "$adder" >"$work/adder.log" 2>&1 &
+adder_pid=$!
+window=$(wait_window "$caption") || fail "the main window did not appear without a session bus: $(cat "$work/adder.log")"
+"$wm_request" close "$window"
+rc=0
+wait_exit "$adder_pid" || rc=$?
+((rc == 0)) || fail "closed without a session bus: exit code $rc: $(cat "$work/adder.log")"
+left=$(pgrep -a 'dbus-launch|dbus-daemon' || true)
+[[ -z "$left" ]] || fail "left running after the program ended: $left"
+passed=$((passed + 1))
+
+echo "$passed passed, 0 failed"
