@@ -4,14 +4,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextLayout>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include "BoxWatcher.h"
@@ -26,10 +29,10 @@ private:
     TForm1* form = nullptr;
 
     // Presses Compute with X1 holding typed; inspect runs while the one box is open.
-    void FailWith(const QString& typed, const std::function<void(QMessageBox*)>& inspect)
+    void FailWith(const QString& typed, const std::function<void(TErrorBox*)>& inspect)
     {
         Fields(form).SetInputs({typed, "1", "1", "1"});
-        BoxWatcher boxes([&] { inspect(qobject_cast<QMessageBox*>(QApplication::activeModalWidget())); });
+        BoxWatcher boxes([&] { inspect(qobject_cast<TErrorBox*>(QApplication::activeModalWidget())); });
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(boxes.Boxes().front().text, Invalid(typed)); // copied whole, byte for byte
@@ -42,33 +45,71 @@ private slots:
         QVERIFY(form);
     }
 
+    // The shown text less what the box added: the message, exactly.
+    static QString Unmarked(const TErrorBox* box)
+    {
+        const QStringView shown(box->ShownText());
+        QString text;
+        qsizetype from = 0;
+        for (const qsizetype at : box->ShownTextInserted()) {
+            text += shown.mid(from, at - from);
+            from = at + 1;
+        }
+        text += shown.mid(from);
+        return text;
+    }
+
     void fitsTheScreenWithTheWholeText_data()
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<bool>("scrolls");
-        QTest::newRow("short") << "abc" << false;
-        QTest::newRow("400 nines, one word") << QString(400, u'9') << false;
-        QTest::newRow("100000 characters with spaces") << QStringLiteral("1 ").repeated(50000) << true;
-        QTest::newRow("100000 characters, one word") << QString(100000, u'7') << true;
+        QTest::addColumn<bool>("laidOutInView"); // only what is in view is laid out
+        const auto row = [](const char* why, const QString& typed, bool scrolls, bool inView) {
+            QTest::newRow(why) << typed << scrolls << inView;
+        };
+        row("short", "abc", false, false);
+        row("400 nines, one word", QString(400, u'9'), false, false);
+        row("4000 characters with spaces, shown whole", QStringLiteral("1 ").repeated(2000), false, false);
+        row("100000 characters with spaces", QStringLiteral("1 ").repeated(50000), true, true);
+        row("100000 characters, one word", QString(100000, u'7'), true, true);
+        row("64 KB, one word", QString(64 * 1024, u'x'), true, true);
+        row("1 MB with spaces", QStringLiteral("ab ").repeated(1024 * 1024 / 3), true, true);
+        row("1 MB of combining marks on each letter", QStringLiteral("e\u0301\u0323").repeated(1024 * 1024 / 3), true, true);
+        row("1 MB of direction marks", QStringLiteral("\u202Eabc\u200F1").repeated(1024 * 1024 / 6), true, true);
+        row("16 MB with spaces", QStringLiteral("0123456789abcde ").repeated(1024 * 1024), true, true);
     }
 
     void fitsTheScreenWithTheWholeText()
     {
         QFETCH(QString, typed);
         QFETCH(bool, scrolls);
-        FailWith(typed, [&](QMessageBox* box) {
+        QFETCH(bool, laidOutInView);
+        FailWith(typed, [&](TErrorBox* box) {
             QVERIFY(box);
             const QRect available = box->screen()->availableGeometry();
             QVERIFY2(available.contains(box->frameGeometry()),
                      qPrintable(QStringLiteral("box %1x%2 at %3,%4").arg(box->width()).arg(box->height()).arg(box->x()).arg(box->y())));
             qInfo("%lld characters: box %dx%d", qlonglong(typed.size()), box->width(), box->height());
-            QAbstractButton* ok = box->button(QMessageBox::Ok);
+            QPushButton* ok = box->OkButton();
             QVERIFY(ok->isVisible());
             QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+            QCOMPARE(box->Scrolls(), scrolls);
+            QCOMPARE(Unmarked(box), box->Text());
+            auto* view = qobject_cast<QPlainTextEdit*>(box->TextView());
+            QCOMPARE(view != nullptr, laidOutInView);
+            if (view) {
+                // Whole, in paragraphs of a piece each, the first laid out within the view's width.
+                QCOMPARE(view->document()->characterCount() - 1, box->ShownText().size());
+                QVERIFY2(view->document()->blockCount() >= int(box->Text().size() / kErrorBoxPiece),
+                         qPrintable(QString::number(view->document()->blockCount())));
+                const QTextLayout* first = view->document()->firstBlock().layout();
+                QVERIFY(first && first->lineCount() > 0);
+                QVERIFY(first->boundingRect().width() <= view->viewport()->width() + 1);
+                QVERIFY(view->verticalScrollBar()->maximum() > 0);
+                return;
+            }
+            auto* label = qobject_cast<QLabel*>(box->TextView());
             QVERIFY(label);
-            auto* scroll = box->findChild<QScrollArea*>();
-            QCOMPARE(scroll != nullptr, scrolls);
             // No line runs past the label's right edge: a word too long for a line breaks anywhere.
             QTextLayout layout(label->text(), label->font());
             QTextOption option;
@@ -80,7 +121,7 @@ private slots:
             layout.endLayout();
             QVERIFY(layout.boundingRect().width() <= label->contentsRect().width() + 1);
             QVERIFY2(label->sizeHint().width() <= label->width() || label->wordWrap(), "the text is cut at the right");
-            if (scroll) {
+            if (auto* scroll = box->findChild<QScrollArea*>()) {
                 // All of it can be scrolled into view.
                 QScrollBar* bar = scroll->verticalScrollBar();
                 QVERIFY(bar->maximum() > 0);
@@ -91,11 +132,12 @@ private slots:
 
     void shortMessageLooksAsBefore()
     {
-        FailWith(QStringLiteral("x"), [](QMessageBox* box) {
-            QVERIFY(!box->findChild<QScrollArea*>());
+        FailWith(QStringLiteral("x"), [](TErrorBox* box) {
+            QVERIFY(!box->Scrolls());
             QVERIFY(box->width() < 500 && box->height() < 200);
             QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
             QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
+            QCOMPARE(box->minimumSize(), box->maximumSize()); // no maximise where the size is fixed
         });
     }
 
@@ -104,14 +146,39 @@ private slots:
     void selectionCopiesExactly()
     {
         const QString typed = QStringLiteral("\u202Eabc1");
-        FailWith(typed, [&](QMessageBox* box) {
-            auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        FailWith(typed, [&](TErrorBox* box) {
+            auto* label = qobject_cast<QLabel*>(box->TextView());
+            QVERIFY(label);
             QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
             label->setSelection(0, 8); // "'", a mark, the five typed characters, a mark
             QApplication::clipboard()->clear();
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
             QCOMPARE(QApplication::clipboard()->text(), u'\'' + typed);
             label->setSelection(0, 0);
+        });
+    }
+
+    // In a long text, a selection across the pieces it is laid out in, and across the marks that
+    // isolate the typed text, copies as the message has it too.
+    void longSelectionCopiesExactly()
+    {
+        const QString typed = QStringLiteral("\u202E").repeated(3) + QStringLiteral("1 23 456 7890 ").repeated(2000);
+        FailWith(typed, [&](TErrorBox* box) {
+            auto* view = qobject_cast<QPlainTextEdit*>(box->TextView());
+            QVERIFY(view);
+            const QString message = box->Text();
+            QTextCursor cursor(view->document());
+            // From the message's first character into the fourth piece.
+            const qsizetype end = 3 * kErrorBoxPiece + 100;
+            cursor.setPosition(0);
+            cursor.setPosition(int(end), QTextCursor::KeepAnchor);
+            view->setTextCursor(cursor);
+            const qsizetype added = std::ranges::count_if(box->ShownTextInserted(), [&](qsizetype at) { return at < end; });
+            QVERIFY(added >= 4); // the isolates and at least three piece ends
+            QApplication::clipboard()->clear();
+            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), message.left(end - added));
+            view->moveCursor(QTextCursor::Start);
         });
     }
 
@@ -128,7 +195,7 @@ private slots:
             layout.endLayout();
             return line.cursorToX(int(index));
         };
-        const QString shown = ShownErrorText(message).Text;
+        const QString shown = ShownErrorText(message, {1, 5}).Text;
         QCOMPARE(QString(shown).remove(QChar(0x2068)).remove(QChar(0x2069)), message);
         const qsizetype is = shown.indexOf(QLatin1String("is not")), value = shown.indexOf(QLatin1String("value"));
         QVERIFY2(xOf(shown, is) < xOf(shown, value), "the words of the message are out of order");
@@ -149,7 +216,7 @@ private slots:
     {
         QFETCH(int, key);
         bool closed = false;
-        FailWith(QStringLiteral("?"), [&](QMessageBox* box) {
+        FailWith(QStringLiteral("?"), [&](TErrorBox* box) {
             QWidget* focused = QApplication::focusWidget();
             QTest::keyClick(focused ? focused : box, Qt::Key(key));
             closed = !box->isVisible();

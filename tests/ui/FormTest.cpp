@@ -338,8 +338,8 @@ private slots:
         QCOMPARE(box.title, ApplicationTitle(QCoreApplication::applicationFilePath()));
         QVERIFY(box.title != form->windowTitle());
         QCOMPARE(box.format, Qt::PlainText);
-        QCOMPARE(box.icon, QMessageBox::Critical);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(box.criticalIcon);
+        QCOMPARE(box.buttons, QStringList{"OK"});
         QCOMPARE(Inputs(), inputs);
         QCOMPARE(Outputs(), QStringList(5, QString()));
     }
