@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The error box under openbox, as a user meets it after a mistaken paste of 16 MB: the text goes in
+# through the clipboard, Compute opens one box, which the window manager offers no maximise for, OK
+# closes it, and the window works on (Clear empties the field).
+# Usage: box_e2e.sh ADDER
+set -euo pipefail
+adder=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+
+start_display 1400x900
+start_openbox
+export QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1
+
+"$adder" >"$work/adder.log" 2>&1 &
+pids+=($!)
+window=$(wait_window "$caption") || fail "the main window did not appear: $(cat "$work/adder.log")"
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+X1=(28 208) COMPUTE=(836 40) CLEAR=(956 40)
+
+# 16 MB of words on the clipboard, pasted into X1.
+head -c $((16 * 1024 * 1024)) < <(yes '0123456789abcde') | tr '\n' ' ' >"$work/paste"
+xclip -selection clipboard -loops 1 <"$work/paste" &
+pids+=($!)
+click_at "${X1[@]}"
+xdotool key --clearmodifiers ctrl+a ctrl+v
+# The paste is in when the field's text is long: wait for the clipboard to have been read.
+clipboard_taken() { ! kill -0 "${pids[-1]}" 2>/dev/null; }
+poll 60 clipboard_taken || fail "the field did not take the paste"
+
+click_at "${COMPUTE[@]}"
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] || fail "no error box after Compute with 16 MB: $(cat "$work/adder.log")"
+boxes=$(xdotool search --onlyvisible --name '^adder$' | wc -l)
+[[ "$boxes" -eq 1 ]] || fail "$boxes error boxes"
+poll 10 xprop -id "$box" _NET_WM_ALLOWED_ACTIONS >/dev/null 2>&1 || fail "openbox tells no allowed actions for the box"
+actions=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)
+for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
+    [[ "$actions" != *"$action"* ]] || fail "openbox offers $action for the box: $actions"
+done
+[[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "openbox offers no close for the box: $actions"
+xdotool windowfocus --sync "$box" key Return
+wait_no_window adder || fail "the error box did not close"
+
+# The window works on: Clear empties the field, which a copy then shows.
+click_at "${CLEAR[@]}"
+click_at "${X1[@]}"
+printf '%s' 'before' | xclip -selection clipboard >/dev/null 2>&1
+xdotool key --clearmodifiers End q ctrl+a ctrl+c
+copied_q() { [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" == q ]]; }
+poll 5 copied_q || fail "X1 is not empty after Clear: $(timeout 5 xclip -o -selection clipboard | head -c 80)"
+echo "1 passed, 0 failed"
