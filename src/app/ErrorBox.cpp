@@ -201,7 +201,6 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, TQuoted quoted
         label_->setText(shown_.Text);
         label_->setTextInteractionFlags(Qt::TextSelectableByMouse);
         label_->setAlignment(Qt::AlignVCenter | Qt::AlignLeft);
-        label_->setContentsMargins(2, 0, 0, 0);
         AddTextMenu(label_, this, [this] { label_->setSelection(0, int(shown_.Text.size())); });
         shownIn = label_;
     } else {
