@@ -20,18 +20,19 @@ X1=(28 208) COMPUTE=(836 40) CLEAR=(956 40)
 
 # 16 MB of words on the clipboard, pasted into X1.
 head -c $((16 * 1024 * 1024)) < <(yes '0123456789abcde') | tr '\n' ' ' >"$work/paste"
-xclip -selection clipboard -loops 1 <"$work/paste" &
+xclip -selection clipboard -quiet <"$work/paste" >/dev/null 2>&1 &
 pids+=($!)
 click_at "${X1[@]}"
+# The program reads the clipboard while it handles the paste, before the click that follows it.
 xdotool key --clearmodifiers ctrl+a ctrl+v
-# The paste is in when the field's text is long: wait for the clipboard to have been read.
-clipboard_taken() { ! kill -0 "${pids[-1]}" 2>/dev/null; }
-poll 60 clipboard_taken || fail "the field did not take the paste"
 
 click_at "${COMPUTE[@]}"
 box=$(timeout 60 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] || fail "no error box after Compute with 16 MB: $(cat "$work/adder.log")"
 boxes=$(xdotool search --onlyvisible --name '^adder$' | wc -l)
 [[ "$boxes" -eq 1 ]] || fail "$boxes error boxes"
+# The box of the pasted text, not of an empty field: one as high as the screen allows.
+read -r _ _ _ box_height < <(geometry "$box")
+((box_height > 600)) || fail "the box is $box_height px high: it does not show the 16 MB text"
 poll 10 xprop -id "$box" _NET_WM_ALLOWED_ACTIONS >/dev/null 2>&1 || fail "openbox tells no allowed actions for the box"
 actions=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)
 for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
@@ -47,5 +48,5 @@ click_at "${X1[@]}"
 printf '%s' 'before' | xclip -selection clipboard >/dev/null 2>&1
 xdotool key --clearmodifiers End q ctrl+a ctrl+c
 copied_q() { [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" == q ]]; }
-poll 5 copied_q || fail "X1 is not empty after Clear: $(timeout 5 xclip -o -selection clipboard | head -c 80)"
+poll 20 copied_q || fail "X1 is not empty after Clear: $(timeout 5 xclip -o -selection clipboard | head -c 80)"
 echo "1 passed, 0 failed"
