@@ -319,6 +319,15 @@ void TErrorBox::showEvent(QShowEvent* event)
     QAccessible::updateAccessibility(&alert);
 }
 
+void TErrorBox::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+        showNormal();
+        activateWindow();
+    }
+}
+
 QRect TErrorBox::Available() const
 {
     const QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();

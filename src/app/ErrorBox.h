@@ -44,8 +44,10 @@ TShownText ShownLongErrorText(const QString& text, TQuoted quoted);
 // The error box: the Critical icon, the text exactly as given (never read as markup), one OK button,
 // and the caption as its title. It is dismissed by OK, Enter, Space or Esc; while it is open the
 // application's other windows take no input. It asks for no minimise and no maximise box (its size
-// is fixed, so no window manager offers to maximise it; openbox still offers to minimise a dialog),
-// and a screen reader announces it as an alert and is given its whole text (see ReaderText).
+// is fixed, so no window manager offers to maximise it); where a window manager minimises it anyway
+// (openbox offers that for every dialog, and takes the window below along), it comes straight back,
+// since a hidden box would leave a window that takes no input. A screen reader announces it as an
+// alert and is given its whole text (see ReaderText).
 //
 // The text can be selected with the mouse, and Ctrl+C copies the selection, or the whole message,
 // exactly as the message has it. A word too long for a line breaks anywhere. A short text is shown
@@ -73,6 +75,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void SizeToText();

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # The error box under openbox, as a user meets it after a mistaken paste of 16 MB: the text goes in
-# through the clipboard, Compute opens one box, which the window manager offers no maximise for, OK
-# closes it, and the window works on (Clear empties the field).
-# Usage: box_e2e.sh ADDER
+# through the clipboard, Compute opens one box, which the window manager offers no maximise for and
+# which comes back when minimised (with the window below it), OK closes it, and the window works on
+# (Clear empties the field).
+# Usage: box_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
+wm_request=$2
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/session.sh"
 
@@ -39,6 +41,11 @@ for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
     [[ "$actions" != *"$action"* ]] || fail "openbox offers $action for the box: $actions"
 done
 [[ "$actions" == *_NET_WM_ACTION_CLOSE* ]] || fail "openbox offers no close for the box: $actions"
+# Minimised from the title bar, the box comes back, and so does the window below it.
+"$wm_request" minimise "$box"
+viewable() { xwininfo -id "$1" | grep -q 'IsViewable'; }
+poll 10 viewable "$box" || fail "the box stayed minimised"
+poll 10 viewable "$window" || fail "the main window stayed hidden after the box was minimised"
 xdotool windowfocus --sync "$box" key Return
 wait_no_window adder || fail "the error box did not close"
 
