@@ -189,6 +189,7 @@ TErrorBox::TErrorBox(const QString& caption, const QString& text, TQuoted quoted
 
     icon_ = new QLabel(this);
     icon_->setObjectName(QStringLiteral("ErrorBoxIcon"));
+    icon_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     icon_->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                          .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -139,6 +140,35 @@ private slots:
             QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
             QCOMPARE(box->minimumSize(), box->maximumSize()); // no maximise where the size is fixed
         });
+    }
+
+    // A short box looks as the toolkit's own message box looks with the same text, pixel for pixel:
+    // the icon, the text beside it, OK below, and the size.
+    void shortBoxLooksAsAMessageBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one character") << "x";
+        QTest::newRow("one line") << "abc";
+        QTest::newRow("one long word, wrapped") << QString(400, u'9');
+        QTest::newRow("words, wrapped") << QStringLiteral("1 ").repeated(300);
+    }
+    void shortBoxLooksAsAMessageBox()
+    {
+        QFETCH(QString, typed);
+        const QString message = Invalid(typed);
+        const TQuoted quoted{1, typed.size()};
+        QMessageBox reference(QMessageBox::Critical, QStringLiteral("adder"), QString(), QMessageBox::Ok);
+        reference.setTextFormat(Qt::PlainText);
+        reference.setText(ShownErrorText(message, quoted).Text);
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        TErrorBox box(QStringLiteral("adder"), message, quoted, nullptr);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage actual = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(actual.size(), expected.size());
+        QVERIFY(actual == expected);
     }
 
     // A selection copies as the message has it: the marks that isolate the typed text are not part
