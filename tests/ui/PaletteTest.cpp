@@ -95,6 +95,23 @@ private slots:
         QApplication::setPalette(initial_);
     }
 
+    // The desktop changes its palette while the window is open: the window then looks exactly as one
+    // made under the new palette, with nothing left of what it painted before.
+    void aPaletteChangeRepaintsAsANewWindow_data() { Palettes(); }
+    void aPaletteChangeRepaintsAsANewWindow()
+    {
+        QFETCH(QPalette, palette);
+        Render(palette);
+        const QImage fresh = canvas_;
+        form_.reset();
+        Render(palette == Dark() ? HighContrast() : Dark()); // painted once under another palette
+        QApplication::setPalette(palette);
+        QCoreApplication::processEvents();
+        const QImage changed = CanvasOf(form_.get())->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(changed.size(), fresh.size());
+        QVERIFY(changed == fresh);
+    }
+
     void labelTextReadsOnItsBackground_data() { Palettes(); }
     void labelTextReadsOnItsBackground()
     {

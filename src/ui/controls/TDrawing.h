@@ -14,7 +14,9 @@ class TGraphicControl;
 // labels, made from rows in painting order) over the button-face colour, and holds the windowed
 // controls (gate boxes, fields, buttons), which Qt paints above it.
 //
-// A repaint draws the items that meet the exposed area directly, at the device's resolution.
+// A repaint draws the items that meet the exposed area directly, at the device's resolution; a
+// label copies the picture of its own pixels where it can (see TLabel), since drawing every
+// label's glyphs anew would be most of a repaint's time.
 class TDrawing : public QWidget {
     Q_OBJECT
 

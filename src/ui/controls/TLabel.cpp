@@ -1,11 +1,14 @@
 #include "ui/controls/TLabel.h"
 
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
 
 #include "ui/text/AccelText.h"
+
+#include <cmath>
 
 TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const QFont& font, bool wordWrap,
                const QString& caption, QObject* parent)
@@ -33,6 +36,34 @@ const QStaticText& TLabel::Laid() const
 }
 
 void TLabel::Paint(QPainter& painter, const QPalette& palette) const
+{
+    // Where the label is clipped to its bounds (as the drawing clips it) and lies on whole device
+    // pixels, at the device's scale and nothing more, its picture is its pixels exactly: copying it
+    // is the same as drawing its glyphs, in a fraction of the time. The picture is made at the first
+    // such paint, and again when the scale or the colours it was made with change.
+    const QSize size = BoundsRect().size();
+    const QTransform& device = painter.deviceTransform();
+    const qreal scale = painter.device()->devicePixelRatio();
+    const auto whole = [](qreal v) { return std::abs(v - std::round(v)) < 1e-6; };
+    const bool onPixels = device.type() <= QTransform::TxScale && qFuzzyCompare(device.m11(), scale) &&
+                          qFuzzyCompare(device.m22(), scale) && whole(device.dx()) && whole(device.dy());
+    const bool clipped = painter.hasClipping() && QRectF(QPointF(0, 0), QSizeF(size)).contains(painter.clipBoundingRect());
+    if (!onPixels || !clipped) {
+        PaintText(painter, palette);
+        return;
+    }
+    if (picture_.isNull() || picture_.devicePixelRatio() != scale || pictureColours_ != palette.cacheKey()) {
+        picture_ = QImage((QSizeF(size) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+        picture_.setDevicePixelRatio(scale);
+        QPainter onPicture(&picture_);
+        onPicture.setRenderHints(painter.renderHints());
+        PaintText(onPicture, palette);
+        pictureColours_ = palette.cacheKey();
+    }
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(size)), picture_);
+}
+
+void TLabel::PaintText(QPainter& painter, const QPalette& palette) const
 {
     const QStaticText& laid = Laid();
     painter.fillRect(QRect(QPoint(0, 0), BoundsRect().size()), ColorOf(color_, palette));
