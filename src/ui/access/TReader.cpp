@@ -1,6 +1,5 @@
 #include "ui/access/TReader.h"
 
-#include <QAccessible>
 #include <QStringList>
 
 #include <algorithm>
@@ -213,5 +212,5 @@ QString TReader::SpokenLabel(std::size_t row) const
 
 void TReader::AnnounceResults(const TSignalTexts& results)
 {
-    static_cast<TAnnouncement*>(announcement_)->Announce(Results(results));
+    announcement_->Announce(Results(results));
 }

@@ -10,6 +10,7 @@
 #include "ui/access/ReadingOrder.h"
 
 class QWidget;
+class TAnnouncement;
 class TBlockGroup;
 class TDrawing;
 
@@ -60,6 +61,6 @@ private:
     std::vector<std::vector<QObject*>> members_; // by group
     std::vector<QObject*> drawing_;
     std::vector<QObject*> gates_;
-    QObject* announcement_;
+    TAnnouncement* announcement_;
     mutable std::map<std::size_t, QString> spoken_; // by drawing row, once made
 };
