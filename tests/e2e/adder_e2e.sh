@@ -103,6 +103,17 @@ expect_field "${P2[@]}" 1 "P2 after 11+11"
 expect_field "${S2[@]}" 1 "S2 after 11+11"
 expect_field "${S1[@]}" 0 "S1 after 11+11"
 
+# A field's menu opens from the keyboard, by Shift+F10 and by the Menu key, as a popup window of the
+# program's; Escape closes it.
+windows_are() { [[ $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null | wc -l) -eq $1 ]]; }
+click_at "${X1[@]}"
+for keys in shift+F10 Menu; do
+    xdotool key "$keys"
+    poll 5 windows_are 2 || fail "$keys opened no menu in a field"
+    xdotool key Escape
+    poll 5 windows_are 1 || fail "Escape did not close the menu that $keys opened"
+done
+
 click_at "${CLEAR[@]}"
 expect_field "${P2[@]}" "" "P2 after Clear"
 click_at "${CLOSE[@]}"
