@@ -25,20 +25,6 @@ bool IsCaptionOrTitle(TDrawnRef label)
            std::any_of(BlockLayout().begin(), BlockLayout().end(), [&](const TBlockRow& b) { return b.Title == label; });
 }
 
-// The gate whose output the label writes, if any, and whether the label continues a formula that an
-// earlier label of the same gate begins.
-const TGateRow* GateWriting(TDrawnRef label, bool& continues)
-{
-    for (const TGateRow& gate : GateLayout())
-        for (const TDrawnRef& output : gate.Output)
-            if (output == label) {
-                continues = &output != gate.Output.begin();
-                return &gate;
-            }
-    continues = false;
-    return nullptr;
-}
-
 std::vector<TReadingItem> Ordered(std::vector<Placed> items, bool columnsFirst)
 {
     std::stable_sort(items.begin(), items.end(), [columnsFirst](const Placed& a, const Placed& b) {
@@ -60,6 +46,18 @@ void AddRows(std::vector<Placed>& to, std::span<const Row> rows, TReadingItem::T
 }
 
 } // namespace
+
+const TGateRow* GateWriting(TDrawnRef label, bool& continues)
+{
+    for (const TGateRow& gate : GateLayout())
+        for (const TDrawnRef& output : gate.Output)
+            if (output == label) {
+                continues = &output != gate.Output.begin();
+                return &gate;
+            }
+    continues = false;
+    return nullptr;
+}
 
 TReadingOrder WindowReadingOrder()
 {

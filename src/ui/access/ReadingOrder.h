@@ -34,3 +34,7 @@ struct TReadingOrder {
 };
 
 TReadingOrder WindowReadingOrder();
+
+// The gate whose formula a drawn label writes, or null; continues says whether the label continues
+// a formula that an earlier label of the same gate begins (and so is read with that one).
+const TGateRow* GateWriting(TDrawnRef label, bool& continues);

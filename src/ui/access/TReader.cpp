@@ -40,14 +40,6 @@ std::vector<std::pair<int, int>> NegationBars(const TDrawnRow& text)
     return bars;
 }
 
-const TGateRow* GateBegunBy(TDrawnRef label)
-{
-    for (const TGateRow& gate : GateLayout())
-        if (*gate.Output.begin() == label)
-            return &gate;
-    return nullptr;
-}
-
 QString Results(const TSignalTexts& results)
 {
     QStringList said;
@@ -164,8 +156,9 @@ QString TReader::LabelText(const QObject* label) const
     if (found == items.end() || !qobject_cast<const TLabel*>(label))
         return {};
     const std::size_t row = std::size_t(found - items.begin());
-    const TGateRow* gate = GateBegunBy({row});
-    if (!gate)
+    bool continues = false;
+    const TGateRow* gate = GateWriting({row}, continues);
+    if (!gate || continues)
         return SpokenLabel(row);
     QStringList whole;
     for (const TDrawnRef output : gate->Output)
