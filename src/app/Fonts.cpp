@@ -1,17 +1,43 @@
 #include "app/Fonts.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+namespace {
+
+// The faces that stand in for kWindowFontFamily, best first; the last is the system's sans serif.
+QStringList Substitutes()
+{
+    return {QString::fromLatin1(kWindowFontSubstitute), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
+            QStringLiteral("Sans Serif")};
+}
+
+// The family WindowFont asks for.
+QString& AskedFamily()
+{
+    static QString family = QString::fromLatin1(kWindowFontFamily);
+    return family;
+}
+
+} // namespace
 
 void InstallFontSubstitutes()
 {
-    QFont::insertSubstitutions(QString::fromLatin1(kWindowFontFamily),
-                               {QString::fromLatin1(kWindowFontSubstitute), QStringLiteral("Arimo"),
-                                QStringLiteral("DejaVu Sans"), QStringLiteral("Sans Serif")});
+    const QStringList substitutes = Substitutes();
+    QFont::insertSubstitutions(QString::fromLatin1(kWindowFontFamily), substitutes);
+    // The first installed substitute, as the toolkit tries them. Where none is installed by that
+    // name (the system's sans serif is an alias), the window keeps asking for kWindowFontFamily.
+    AskedFamily() = QString::fromLatin1(kWindowFontFamily);
+    for (const QString& family : substitutes)
+        if (QFontDatabase::hasFamily(family)) {
+            AskedFamily() = family;
+            break;
+        }
 }
 
 QFont WindowFont(int pixelSize)
 {
-    QFont font(QString::fromLatin1(kWindowFontFamily));
+    QFont font(AskedFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);

@@ -12,5 +12,8 @@ inline constexpr const char* kWindowFontSubstitute = "Liberation Sans";
 // after the application object exists and before any window is built.
 void InstallFontSubstitutes();
 
-// kWindowFontFamily, regular, at a character height of pixelSize pixels.
+// kWindowFontFamily, regular, at a character height of pixelSize pixels. Once the substitutes are
+// installed, the font names the installed face that stands in for it, which is the face the toolkit
+// would choose for kWindowFontFamily: each size is then found at the first try, not after a failed
+// match and a search of the fallbacks.
 QFont WindowFont(int pixelSize);
