@@ -83,6 +83,10 @@ class TClientArea : public QScrollArea {
 public:
     explicit TClientArea(QWidget* parent) : QScrollArea(parent) { viewport()->setAutoFillBackground(false); }
 
+    // The designed client area. The toolkit's own hint is counted in lines of the area's font, which
+    // draws nothing here: asking for it would load that face for the hint alone.
+    QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
+
 protected:
     void paintEvent(QPaintEvent* event) override
     {
