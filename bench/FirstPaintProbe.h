@@ -10,6 +10,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 // Watches for the first paint in a window. Once that frame is out (the zero timer runs
 // after the whole paint and flush), it prints two lines and ends the event loop:
@@ -17,6 +18,7 @@
 //   repaint REPAINT_1X_MS REPAINT_2X_MS
 // The first goes out at once, so that a reader can time the first frame by it. The repaint figures
 // are the mean time of a full render of the window into an image at device-pixel ratios 1 and 2.
+// With PROBE_FIRST_FRAME_ONLY set in the environment it prints only the first line.
 class FirstPaintProbe : public QObject {
 public:
     explicit FirstPaintProbe(QCoreApplication& app) { app.installEventFilter(this); }
@@ -55,6 +57,10 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         std::printf("painted %ld\n", usage.ru_maxrss);
         std::fflush(stdout);
+        if (std::getenv("PROBE_FIRST_FRAME_ONLY")) { // as under callgrind, where the repaints would swamp start-up
+            QCoreApplication::quit();
+            return;
+        }
         const double one = RepaintMs(window, 1), two = RepaintMs(window, 2);
         std::printf("repaint %.3f %.3f\n", one, two);
         std::fflush(stdout);
