@@ -25,9 +25,12 @@ void InstallFontSubstitutes()
 {
     const QStringList substitutes = Substitutes();
     QFont::insertSubstitutions(QString::fromLatin1(kWindowFontFamily), substitutes);
-    // The first installed substitute, as the toolkit tries them. Where none is installed by that
-    // name (the system's sans serif is an alias), the window keeps asking for kWindowFontFamily.
+    // The face itself where it is installed, else the first installed substitute, as the toolkit
+    // tries them. Where none is installed by its name (the system's sans serif is an alias), the
+    // window keeps asking for kWindowFontFamily.
     AskedFamily() = QString::fromLatin1(kWindowFontFamily);
+    if (QFontDatabase::hasFamily(AskedFamily()))
+        return;
     for (const QString& family : substitutes)
         if (QFontDatabase::hasFamily(family)) {
             AskedFamily() = family;
