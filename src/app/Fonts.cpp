@@ -26,13 +26,15 @@ void InstallFontSubstitutes()
     const QStringList substitutes = Substitutes();
     QFont::insertSubstitutions(QString::fromLatin1(kWindowFontFamily), substitutes);
     // The face itself where it is installed, else the first installed substitute, as the toolkit
-    // tries them. Where none is installed by its name (the system's sans serif is an alias), the
-    // window keeps asking for kWindowFontFamily.
+    // tries them: by the installed families' names, as its match does. Where none is installed by
+    // its name (the system's sans serif is an alias), the window keeps asking for kWindowFontFamily.
+    const QStringList installed = QFontDatabase::families();
+    const auto isInstalled = [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); };
     AskedFamily() = QString::fromLatin1(kWindowFontFamily);
-    if (QFontDatabase::hasFamily(AskedFamily()))
+    if (isInstalled(AskedFamily()))
         return;
     for (const QString& family : substitutes)
-        if (QFontDatabase::hasFamily(family)) {
+        if (isInstalled(family)) {
             AskedFamily() = family;
             break;
         }
