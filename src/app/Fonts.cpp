@@ -29,12 +29,9 @@ void InstallFontSubstitutes()
     // tries them: by the installed families' names, as its match does. Where none is installed by
     // its name (the system's sans serif is an alias), the window keeps asking for kWindowFontFamily.
     const QStringList installed = QFontDatabase::families();
-    const auto isInstalled = [&](const QString& family) { return installed.contains(family, Qt::CaseInsensitive); };
     AskedFamily() = QString::fromLatin1(kWindowFontFamily);
-    if (isInstalled(AskedFamily()))
-        return;
-    for (const QString& family : substitutes)
-        if (isInstalled(family)) {
+    for (const QString& family : QStringList{AskedFamily()} + substitutes)
+        if (installed.contains(family, Qt::CaseInsensitive)) {
             AskedFamily() = family;
             break;
         }

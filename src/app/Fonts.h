@@ -13,7 +13,7 @@ inline constexpr const char* kWindowFontSubstitute = "Liberation Sans";
 void InstallFontSubstitutes();
 
 // kWindowFontFamily, regular, at a character height of pixelSize pixels. Once the substitutes are
-// installed, the font names the installed face that stands in for it, which is the face the toolkit
-// would choose for kWindowFontFamily: each size is then found at the first try, not after a failed
-// match and a search of the fallbacks.
+// installed, the font names the face the toolkit would choose for kWindowFontFamily (the face itself
+// where installed, else its first installed substitute), so that each size is found at the first
+// try, not after a failed match and a search of the fallbacks.
 QFont WindowFont(int pixelSize);
