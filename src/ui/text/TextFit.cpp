@@ -37,7 +37,7 @@ TTextFit FitText(const QFont& font, const QString& text, QSize bounds, int flags
     // rendered for it: a font keeps only a handful of scaled glyph sets, and a label whose set was
     // dropped would render its glyphs anew at every repaint. The scale is the largest step k/50 at
     // which the text fits a layout floor(50 * width / k) wide; a single line is measured once,
-    // wrapped text is searched by halves over the steps (a wider layout never needs more lines).
+    // wrapped text is searched over the steps (a wider layout never needs more lines).
     // All measuring is in the one font, so no other font is ever loaded.
     const auto layoutFor = [width](int step) { return kScaleSteps * width / step; };
     int step = kScaleSteps / kWidestLayout; // the narrowest scale, taken when nothing wider fits
@@ -52,10 +52,20 @@ TTextFit FitText(const QFont& font, const QString& text, QSize bounds, int flags
     } else {
         if (TextFits(font, text, bounds, flags))
             return {1, width};
+        const auto fitsAt = [&](int at) { return TextFits(font, text, QSize(layoutFor(at), bounds.height()), flags); };
         int fits = step, tooWide = kScaleSteps; // at step kScaleSteps (no narrowing) it does not fit
+        // A text that does not fit mostly needs little narrowing: steps are tried downwards from the
+        // widest, ever further apart, until one fits; the gap left is then halved.
+        for (int distance = 1; kScaleSteps - distance > fits; distance *= 2) {
+            if (fitsAt(kScaleSteps - distance)) {
+                fits = kScaleSteps - distance;
+                break;
+            }
+            tooWide = kScaleSteps - distance;
+        }
         while (tooWide - fits > 1) {
             const int middle = fits + (tooWide - fits) / 2;
-            (TextFits(font, text, QSize(layoutFor(middle), bounds.height()), flags) ? fits : tooWide) = middle;
+            (fitsAt(middle) ? fits : tooWide) = middle;
         }
         step = fits;
     }
