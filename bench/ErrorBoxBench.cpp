@@ -13,6 +13,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ int One(long characters)
     const QString message = u'\'' + typed + QStringLiteral("' is not a valid integer value.");
     QElapsedTimer clock;
     clock.start();
-    TErrorBox box(QStringLiteral("adder"), message, {1, typed.size()}, nullptr);
+    const std::unique_ptr<QDialog> made(NewErrorBox(QStringLiteral("adder"), message, nullptr));
+    QDialog& box = *made;
     box.show();
     QElapsedTimer waited;
     waited.start();

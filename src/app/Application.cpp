@@ -3,6 +3,9 @@
 #include <QLibraryInfo>
 #include <QPointer>
 
+#include <cstdio>
+
+#include "app/ErrorBox.h"
 #include "app/Fonts.h"
 #include "app/Guard.h"
 #include "app/Icon.h"
@@ -23,20 +26,6 @@ QString TApplication::MessageOf(std::exception_ptr error)
         return QString::fromUtf8(e.what());
     } catch (...) {
         return QStringLiteral("Unknown exception");
-    }
-}
-
-TQuoted TApplication::QuotedOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const EConvertError& e) {
-        // Counted in the message's characters: the part before the text, then the text itself.
-        const std::string& message = e.Message();
-        const auto from = QString::fromUtf8(message.data(), qsizetype(EConvertError::TextOffset())).size();
-        return {from, QString::fromUtf8(e.Text().data(), qsizetype(e.Text().size())).size()};
-    } catch (...) {
-        return {};
     }
 }
 
@@ -100,15 +89,15 @@ int TApplication::Run()
     return 0;
 }
 
-void TApplication::HandleException(std::exception_ptr error) { ShowException(MessageOf(error), QuotedOf(error)); }
+void TApplication::HandleException(std::exception_ptr error) { ShowException(MessageOf(error)); }
 
-void TApplication::ShowException(const QString& message, TQuoted quoted)
+void TApplication::ShowException(const QString& message)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     const QPointer<QWidget> focused = focusWidget();
     QWidget* parent = activeWindow() ? activeWindow() : mainForm_;
-    ShowErrorBox(title_, message, quoted, parent);
+    ShowErrorBox(title_, message, parent);
     // Back to the window, not a new entry into the control: a field does not select its text here.
     // The window is activated too, since without a window manager nothing else would.
     if (focused) {
@@ -124,5 +113,18 @@ bool TApplication::notify(QObject* receiver, QEvent* event)
     } catch (...) {
         HandleEscapedException(std::current_exception());
         return false;
+    }
+}
+
+void HandleEscapedException(std::exception_ptr error) noexcept
+{
+    try {
+        if (Application) {
+            Application->HandleException(error);
+            return;
+        }
+        std::fprintf(stderr, "%s\n", TApplication::MessageOf(error).toLocal8Bit().constData());
+    } catch (...) {
+        std::fputs("an exception escaped the error display\n", stderr);
     }
 }

@@ -5,8 +5,6 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include "app/ErrorBox.h"
-
 #include <exception>
 #include <memory>
 #include <vector>
@@ -49,15 +47,12 @@ public:
     // The text that the error box shows for an escaped exception: an EConvertError's whole message,
     // another exception's what(), or "Unknown exception".
     static QString MessageOf(std::exception_ptr error);
-    // Where that text quotes what the user typed: an EConvertError's typed text, as its message holds
-    // it; nothing for any other exception.
-    static TQuoted QuotedOf(std::exception_ptr error);
 
     // A backstop for exceptions thrown by event handlers that no Guarded() slot wraps.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void ShowException(const QString& message, TQuoted quoted);
+    void ShowException(const QString& message);
     void AdoptForm(std::unique_ptr<QWidget> form);
 
     QString title_;

@@ -3,7 +3,8 @@
 #include <exception>
 #include <utility>
 
-// Hands an exception that escaped an event handler to the application's error display. Never throws.
+// Hands an exception that escaped an event handler to the application's error display (defined with
+// the application object, which shows it). Never throws.
 void HandleEscapedException(std::exception_ptr error) noexcept;
 
 // Wraps an event handler for connecting to a signal. An exception the handler throws is caught

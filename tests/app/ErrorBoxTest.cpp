@@ -1,6 +1,7 @@
-// The error box as a user meets it: it fits the screen whatever the text, shows all of it, lets it
-// be selected and copied exactly, keeps the message's words in order whatever direction marks the
-// typed text holds, and goes away by OK, Enter, Space or Esc.
+// The error box as a user meets it: it fits the screen whatever the text, shows all of it and no
+// character more, lets it be selected and copied exactly, keeps the message's words in order
+// whatever the typed text starts with, and goes away by OK, Enter, Space or Esc. CTest runs it on a
+// large screen and on an 800 x 600 one.
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
@@ -8,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
@@ -30,13 +31,47 @@ private:
     TForm1* form = nullptr;
 
     // Presses Compute with X1 holding typed; inspect runs while the one box is open.
-    void FailWith(const QString& typed, const std::function<void(TErrorBox*)>& inspect)
+    void FailWith(const QString& typed, const std::function<void(QDialog*)>& inspect)
     {
         Fields(form).SetInputs({typed, "1", "1", "1"});
-        BoxWatcher boxes([&] { inspect(qobject_cast<TErrorBox*>(QApplication::activeModalWidget())); });
+        BoxWatcher boxes([&] { inspect(qobject_cast<QDialog*>(ErrorBoxOpen())); });
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
-        QCOMPARE(boxes.Boxes().front().text, Invalid(typed)); // copied whole, byte for byte
+        QCOMPARE(boxes.Boxes().front().text, Invalid(typed)); // Ctrl+C copies it whole, character for character
+    }
+
+    // What shows the box's text: the message box's label, or the long box's view.
+    static QLabel* LabelOf(QDialog* box, const QString& text)
+    {
+        for (QLabel* label : box->findChildren<QLabel*>())
+            if (label->text() == text)
+                return label;
+        return nullptr;
+    }
+    static QPlainTextEdit* ViewOf(QDialog* box) { return box->findChild<QPlainTextEdit*>(); }
+
+    // What Ctrl+C copies where the focus is.
+    static QString CopiedAtFocus(QWidget* fallback)
+    {
+        QApplication::clipboard()->setText(QStringLiteral("<nothing copied>"));
+        QWidget* focused = QApplication::focusWidget();
+        QTest::keyClick(focused ? focused : fallback, Qt::Key_C, Qt::ControlModifier);
+        return QApplication::clipboard()->text();
+    }
+
+    // The widest line of a layout.
+    static qreal WidestLine(const QTextLayout* layout)
+    {
+        qreal widest = 0;
+        for (int i = 0; i < layout->lineCount(); ++i)
+            widest = std::max(widest, layout->lineAt(i).naturalTextWidth());
+        return widest;
+    }
+
+    // Where the character at index lies across the line that holds it in a text layout.
+    static qreal XOf(const QTextLayout* layout, qsizetype index)
+    {
+        return layout->lineForTextPosition(int(index)).cursorToX(int(index));
     }
 
 private slots:
@@ -46,216 +81,214 @@ private slots:
         QVERIFY(form);
     }
 
-    // The shown text less what the box added: the message, exactly.
-    static QString Unmarked(const TErrorBox* box)
-    {
-        const QStringView shown(box->ShownText());
-        QString text;
-        qsizetype from = 0;
-        for (const qsizetype at : box->ShownTextInserted()) {
-            text += shown.mid(from, at - from);
-            from = at + 1;
-        }
-        text += shown.mid(from);
-        return text;
-    }
-
     void fitsTheScreenWithTheWholeText_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::addColumn<bool>("scrolls");
-        QTest::addColumn<bool>("laidOutInView"); // only what is in view is laid out
-        const auto row = [](const char* why, const QString& typed, bool scrolls, bool inView) {
-            QTest::newRow(why) << typed << scrolls << inView;
-        };
-        row("short", "abc", false, false);
-        row("400 nines, one word", QString(400, u'9'), false, false);
-        row("4000 characters with spaces, shown whole", QStringLiteral("1 ").repeated(2000), false, false);
-        row("100000 characters with spaces", QStringLiteral("1 ").repeated(50000), true, true);
-        row("100000 characters, one word", QString(100000, u'7'), true, true);
-        row("64 KB, one word", QString(64 * 1024, u'x'), true, true);
-        row("1 MB with spaces", QStringLiteral("ab ").repeated(1024 * 1024 / 3), true, true);
-        row("1 MB of combining marks on each letter", QStringLiteral("e\u0301\u0323").repeated(1024 * 1024 / 3), true, true);
-        row("1 MB of direction marks", QStringLiteral("\u202Eabc\u200F1").repeated(1024 * 1024 / 6), true, true);
-        row("16 MB with spaces", QStringLiteral("0123456789abcde ").repeated(1024 * 1024), true, true);
+        const auto row = [](const char* why, const QString& typed) { QTest::newRow(why) << typed; };
+        row("short", "abc");
+        row("400 nines, one word", QString(400, u'9'));
+        row("4000 characters with spaces", QStringLiteral("1 ").repeated(2000));
+        row("100000 characters with spaces", QStringLiteral("1 ").repeated(50000));
+        row("100000 characters, one word", QString(100000, u'7'));
+        row("1 MB with spaces", QStringLiteral("ab ").repeated(1024 * 1024 / 3));
+        row("1 MB of combining marks on each letter", QStringLiteral("e\u0301\u0323").repeated(1024 * 1024 / 3));
+        row("1 MB of direction marks", QStringLiteral("\u202Eabc\u200F1").repeated(1024 * 1024 / 6));
+        row("16 MB with spaces", QStringLiteral("0123456789abcde ").repeated(1024 * 1024));
     }
 
+    // The frame and OK lie on the screen, every line of the text within the box's width, and what
+    // does not fit scrolls, down to its last character.
     void fitsTheScreenWithTheWholeText()
     {
         QFETCH(QString, typed);
-        QFETCH(bool, scrolls);
-        QFETCH(bool, laidOutInView);
-        FailWith(typed, [&](TErrorBox* box) {
+        FailWith(typed, [&](QDialog* box) {
             QVERIFY(box);
+            const QString message = Invalid(typed);
             const QRect available = box->screen()->availableGeometry();
             QVERIFY2(available.contains(box->frameGeometry()),
                      qPrintable(QStringLiteral("box %1x%2 at %3,%4").arg(box->width()).arg(box->height()).arg(box->x()).arg(box->y())));
-            qInfo("%lld characters: box %dx%d", qlonglong(typed.size()), box->width(), box->height());
-            QPushButton* ok = box->OkButton();
-            QVERIFY(ok->isVisible());
+            QPushButton* ok = OkOf(box);
+            QVERIFY(ok && ok->isVisible());
             QVERIFY(box->rect().contains(QRect(ok->mapTo(box, QPoint(0, 0)), ok->size())));
-            QCOMPARE(box->Scrolls(), scrolls);
-            QCOMPARE(Unmarked(box), box->Text());
-            auto* view = qobject_cast<QPlainTextEdit*>(box->TextView());
-            QCOMPARE(view != nullptr, laidOutInView);
-            if (view) {
-                // Whole, in paragraphs of a piece each, the first laid out within the view's width.
-                QCOMPARE(view->document()->characterCount() - 1, box->ShownText().size());
-                QVERIFY2(view->document()->blockCount() >= int(box->Text().size() / kErrorBoxPiece),
-                         qPrintable(QString::number(view->document()->blockCount())));
-                const QTextLayout* first = view->document()->firstBlock().layout();
-                QVERIFY(first && first->lineCount() > 0);
-                QVERIFY(first->boundingRect().width() <= view->viewport()->width() + 1);
-                QVERIFY(view->verticalScrollBar()->maximum() > 0);
+            if (QLabel* label = LabelOf(box, message)) {
+                // The message box: every line within the label, as it lays its text out.
+                QTextLayout layout(message, label->font());
+                QTextOption option;
+                option.setWrapMode(QTextOption::WordWrap);
+                layout.setTextOption(option);
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+                    line.setLineWidth(label->contentsRect().width());
+                layout.endLayout();
+                QVERIFY2(WidestLine(&layout) <= label->contentsRect().width() + 1, "a line runs past the label");
+                QVERIFY(layout.boundingRect().height() <= label->contentsRect().height() + 1);
                 return;
             }
-            auto* label = qobject_cast<QLabel*>(box->TextView());
-            QVERIFY(label);
-            // No line runs past the label's right edge: a word too long for a line breaks anywhere.
-            QTextLayout layout(label->text(), label->font());
-            QTextOption option;
-            option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-            layout.setTextOption(option);
-            layout.beginLayout();
-            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
-                line.setLineWidth(label->contentsRect().width());
-            layout.endLayout();
-            QVERIFY(layout.boundingRect().width() <= label->contentsRect().width() + 1);
-            QVERIFY2(label->sizeHint().width() <= label->width() || label->wordWrap(), "the text is cut at the right");
-            if (auto* scroll = box->findChild<QScrollArea*>()) {
-                // All of it can be scrolled into view.
-                QScrollBar* bar = scroll->verticalScrollBar();
-                QVERIFY(bar->maximum() > 0);
-                QCOMPARE(bar->maximum() + scroll->viewport()->height(), label->height());
-            }
-        });
-    }
-
-    void shortMessageLooksAsBefore()
-    {
-        FailWith(QStringLiteral("x"), [](TErrorBox* box) {
-            QVERIFY(!box->Scrolls());
-            QVERIFY(box->width() < 500 && box->height() < 200);
-            QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
-            QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
-            QCOMPARE(box->minimumSize(), box->maximumSize()); // no maximise where the size is fixed
-        });
-    }
-
-    // A short box looks as the toolkit's own message box looks with the same text, pixel for pixel:
-    // the icon, the text beside it, OK below, and the size.
-    void shortBoxLooksAsAMessageBox_data()
-    {
-        QTest::addColumn<QString>("typed");
-        QTest::newRow("one character") << "x";
-        QTest::newRow("one line") << "abc";
-        QTest::newRow("one long word, wrapped") << QString(400, u'9');
-        QTest::newRow("words, wrapped") << QStringLiteral("1 ").repeated(300);
-    }
-    void shortBoxLooksAsAMessageBox()
-    {
-        QFETCH(QString, typed);
-        const QString message = Invalid(typed);
-        const TQuoted quoted{1, typed.size()};
-        QMessageBox reference(QMessageBox::Critical, QStringLiteral("adder"), QString(), QMessageBox::Ok);
-        reference.setTextFormat(Qt::PlainText);
-        reference.setText(ShownErrorText(message, quoted).Text);
-        reference.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&reference));
-        TErrorBox box(QStringLiteral("adder"), message, quoted, nullptr);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
-        const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        const QImage actual = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(actual.size(), expected.size());
-        QVERIFY(actual == expected);
-    }
-
-    // A selection copies as the message has it: the marks that isolate the typed text are not part
-    // of what is copied.
-    void selectionCopiesExactly()
-    {
-        const QString typed = QStringLiteral("\u202Eabc1");
-        FailWith(typed, [&](TErrorBox* box) {
-            auto* label = qobject_cast<QLabel*>(box->TextView());
-            QVERIFY(label);
-            QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
-            label->setSelection(0, 8); // "'", a mark, the five typed characters, a mark
-            QApplication::clipboard()->clear();
-            QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-            QCOMPARE(QApplication::clipboard()->text(), u'\'' + typed);
-            label->setSelection(0, 0);
-        });
-    }
-
-    // In a long text, a selection across the pieces it is laid out in, and across the marks that
-    // isolate the typed text, copies as the message has it too.
-    void longSelectionCopiesExactly()
-    {
-        const QString typed = QStringLiteral("\u202E").repeated(3) + QStringLiteral("1 23 456 7890 ").repeated(2000);
-        FailWith(typed, [&](TErrorBox* box) {
-            auto* view = qobject_cast<QPlainTextEdit*>(box->TextView());
-            QVERIFY(view);
-            const QString message = box->Text();
-            QTextCursor cursor(view->document());
-            // From the message's first character into the fourth piece.
-            const qsizetype end = 3 * kErrorBoxPiece + 100;
-            cursor.setPosition(0);
-            cursor.setPosition(int(end), QTextCursor::KeepAnchor);
-            view->setTextCursor(cursor);
-            const qsizetype added = std::ranges::count_if(box->ShownTextInserted(), [&](qsizetype at) { return at < end; });
-            QVERIFY(added >= 4); // the isolates and at least three piece ends
-            QApplication::clipboard()->clear();
-            QTest::keyClick(view, Qt::Key_C, Qt::ControlModifier);
-            QCOMPARE(QApplication::clipboard()->text(), message.left(end - added));
+            QPlainTextEdit* view = ViewOf(box);
+            QVERIFY2(view, "the box shows no text");
+            const QTextLayout* first = view->document()->firstBlock().layout();
+            QVERIFY(first && first->lineCount() > 0);
+            QVERIFY(WidestLine(first) <= view->viewport()->width() + 1);
+            // All of it, and nothing else: select all and copy.
+            view->selectAll();
+            QCOMPARE(CopiedAtFocus(box), message);
+            // Scrolled to its end, the last line is in view.
+            view->verticalScrollBar()->setValue(view->verticalScrollBar()->maximum());
+            const QTextBlock last = view->document()->lastBlock();
+            QVERIFY(last.isVisible());
+            QVERIFY(view->cursorRect(QTextCursor(last)).bottom() <= view->viewport()->height());
             view->moveCursor(QTextCursor::Start);
         });
     }
 
-    // U+202E in the typed text reverses only the typed text: the message's own words stay in order,
-    // left to right, after it.
-    void directionMarksCannotReorderTheMessage()
+    // A word too long for any line breaks anywhere, inside the box's width; a text taller than the
+    // screen scrolls inside the box, with OK in view.
+    void longWordWrapsAndTallTextScrolls_data()
     {
-        const QString message = Invalid(QStringLiteral("\u202Eabc1"));
-        const auto xOf = [](const QString& text, qsizetype index) {
-            QTextLayout layout(text, WindowFontOrDefault());
-            layout.beginLayout();
-            QTextLine line = layout.createLine();
-            line.setLineWidth(10000);
-            layout.endLayout();
-            return line.cursorToX(int(index));
-        };
-        const QString shown = ShownErrorText(message, {1, 5}).Text;
-        QCOMPARE(QString(shown).remove(QChar(0x2068)).remove(QChar(0x2069)), message);
-        const qsizetype is = shown.indexOf(QLatin1String("is not")), value = shown.indexOf(QLatin1String("value"));
-        QVERIFY2(xOf(shown, is) < xOf(shown, value), "the words of the message are out of order");
-        // Without the isolation the same text would read backwards.
-        QVERIFY(xOf(message, message.indexOf(QLatin1String("is not"))) > xOf(message, message.indexOf(QLatin1String("value"))));
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("a word of 400 digits") << QString(400, u'9') << false;
+        QTest::newRow("taller than the screen") << QStringLiteral("1 ").repeated(20000) << true;
+    }
+    void longWordWrapsAndTallTextScrolls()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, scrolls);
+        FailWith(typed, [&](QDialog* box) {
+            QPlainTextEdit* view = ViewOf(box);
+            QVERIFY2(view, "a text the message box would cut or let run off the screen goes to the long box");
+            QVERIFY(box->screen()->availableGeometry().contains(box->frameGeometry()));
+            const QTextLayout* first = view->document()->firstBlock().layout();
+            QVERIFY(first->lineCount() >= (scrolls ? 2 : 3));
+            QVERIFY(WidestLine(first) <= view->viewport()->width() + 1);
+            QCOMPARE(view->verticalScrollBar()->maximum() > 0, scrolls);
+            if (!scrolls) // all of it in view at once
+                QVERIFY(view->document()->size().height() <= view->viewport()->height() + 1);
+            QVERIFY(OkOf(box)->isVisible());
+        });
+    }
+
+    // A typed text that starts right to left is laid out as typed, and the English sentence after it
+    // still reads left to right.
+    void rightToLeftTextKeepsTheSentenceInOrder_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("Hebrew") << QStringLiteral("שלום");
+        QTest::newRow("Arabic and a digit") << QStringLiteral("سلام1");
+    }
+    void rightToLeftTextKeepsTheSentenceInOrder()
+    {
+        QFETCH(QString, typed);
+        FailWith(typed, [&](QDialog* box) {
+            QPlainTextEdit* view = ViewOf(box);
+            QVERIFY2(view, "the message box would lay the sentence out right to left");
+            const QString message = Invalid(typed);
+            const QTextLayout* layout = view->document()->firstBlock().layout();
+            const qsizetype is = message.indexOf(QLatin1String("is not")), value = message.indexOf(QLatin1String("value"));
+            QVERIFY2(XOf(layout, 0) < XOf(layout, is) && XOf(layout, is) < XOf(layout, value),
+                     "the words of the message are out of order");
+        });
+    }
+
+    // A selection copies exactly the characters selected; a selection across the pieces a long text
+    // is laid out in copies no break between them.
+    void selectionCopiesExactly_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("short, in the message box") << QStringLiteral("abc1");
+        QTest::newRow("long, across pieces") << QStringLiteral("1 23 456 7890 ").repeated(2000);
+        QTest::newRow("long, one word across pieces") << QString(9000, u'x');
+    }
+    void selectionCopiesExactly()
+    {
+        QFETCH(QString, typed);
+        const QString message = Invalid(typed);
+        FailWith(typed, [&](QDialog* box) {
+            if (QLabel* label = LabelOf(box, message)) {
+                QVERIFY(label->textInteractionFlags() & Qt::TextSelectableByMouse);
+                // Dragged with the mouse from the left edge to the middle of the text's line.
+                const int y = label->contentsRect().top() + label->fontMetrics().height() / 2;
+                QTest::mousePress(label, Qt::LeftButton, {}, QPoint(1, y));
+                QTest::mouseMove(label, QPoint(label->width() / 2, y));
+                QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(label->width() / 2, y));
+                const QString copied = CopiedAtFocus(box);
+                QCOMPARE(copied, label->selectedText());
+                QVERIFY2(copied.size() > 3 && message.startsWith(copied), qPrintable(copied));
+                return;
+            }
+            QPlainTextEdit* view = ViewOf(box);
+            QVERIFY(view);
+            const QString laid = view->document()->toPlainText();
+            QVERIFY2(laid.count(u'\n') >= 4, "the text is laid out in pieces");
+            const int end = 4 * 2048 + 100;
+            QTextCursor cursor(view->document());
+            cursor.setPosition(10);
+            cursor.setPosition(end, QTextCursor::KeepAnchor);
+            view->setTextCursor(cursor);
+            view->setFocus();
+            // The message has no line break: every one in the view is the view's own.
+            const int breaksBefore = int(laid.left(10).count(u'\n')), breaks = int(laid.left(end).count(u'\n'));
+            QCOMPARE(CopiedAtFocus(box), message.mid(10 - breaksBefore, end - 10 - (breaks - breaksBefore)));
+            view->moveCursor(QTextCursor::Start);
+        });
+    }
+
+    // The box of a short text is the toolkit's message box given the plain message: the same pixels.
+    void shortBoxIsAMessageBox_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("one character") << "x";
+        QTest::newRow("empty") << "";
+        QTest::newRow("one line") << "abc";
+        QTest::newRow("words, wrapped") << QStringLiteral("1 ").repeated(60);
+    }
+    void shortBoxIsAMessageBox()
+    {
+        QFETCH(QString, typed);
+        const QString message = Invalid(typed);
+        QMessageBox reference(QMessageBox::Critical, QStringLiteral("adder"), QString(), QMessageBox::Ok);
+        reference.setTextFormat(Qt::PlainText);
+        reference.setText(message);
+        reference.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        reference.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        const std::unique_ptr<QDialog> box(NewErrorBox(QStringLiteral("adder"), message, nullptr));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QImage expected = reference.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage actual = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(actual.size(), expected.size());
+        QVERIFY(actual == expected);
+        QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(box->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(box->minimumSize(), box->maximumSize()); // no maximise where the size is fixed
     }
 
     void dismissedByKeys_data()
     {
         QTest::addColumn<int>("key");
-        QTest::newRow("Return") << int(Qt::Key_Return);
-        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-        QTest::newRow("Space") << int(Qt::Key_Space);
-        QTest::newRow("Esc") << int(Qt::Key_Escape);
+        QTest::addColumn<QString>("typed");
+        for (const auto& [form, typed] : {std::pair{"message box", QStringLiteral("?")}, {"long box", QString(5000, u'?')}}) {
+            QTest::addRow("Return, %s", form) << int(Qt::Key_Return) << typed;
+            QTest::addRow("keypad Enter, %s", form) << int(Qt::Key_Enter) << typed;
+            QTest::addRow("Space, %s", form) << int(Qt::Key_Space) << typed;
+            QTest::addRow("Esc, %s", form) << int(Qt::Key_Escape) << typed;
+        }
     }
 
     void dismissedByKeys()
     {
         QFETCH(int, key);
+        QFETCH(QString, typed);
         bool closed = false;
-        FailWith(QStringLiteral("?"), [&](TErrorBox* box) {
+        FailWith(typed, [&](QDialog* box) {
             QWidget* focused = QApplication::focusWidget();
-            QTest::keyClick(focused ? focused : box, Qt::Key(key));
+            QCOMPARE(focused, OkOf(box));
+            QTest::keyClick(focused, Qt::Key(key));
             closed = !box->isVisible();
         });
         QVERIFY(closed);
     }
-
-private:
-    static QFont WindowFontOrDefault() { return QApplication::font("QMessageBox"); }
 };
 
 ADDER_TEST_MAIN(ErrorBoxTest)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The error box under openbox, as a user meets it after a mistaken paste of 16 MB: the text goes in
+# The error box under openbox, as a user meets it: a short text's box gives exactly the characters
+# selected with the mouse to the primary selection; after a mistaken paste of 16 MB, the text goes in
 # through the clipboard, Compute opens one box, which the window manager offers no maximise for and
 # which comes back when minimised (with the window below it), OK closes it, and the window works on
 # (Clear empties the field).
@@ -19,6 +20,29 @@ pids+=($!)
 window=$(wait_window "$caption") || fail "the main window did not appear: $(cat "$work/adder.log")"
 click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
 X1=(28 208) COMPUTE=(836 40) CLEAR=(956 40)
+
+# A short text's box: its text dragged over with the mouse puts exactly the characters selected
+# into the primary selection, which a middle-button paste gives, and Ctrl+C copies the same.
+message="'abc 123 xyz' is not a valid integer value."
+click_at "${X1[@]}"
+xdotool key --clearmodifiers ctrl+a type 'abc 123 xyz'
+click_at "${COMPUTE[@]}"
+box=$(timeout 20 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] || fail "no error box for a short text"
+printf '%s' 'before' | xclip -selection primary >/dev/null 2>&1
+# The text's first line starts 62 px from the box's left and 11 px from its top, as the toolkit's
+# message box lays it out.
+xdotool mousemove --window "$box" 63 17 mousedown 1 mousemove --window "$box" 150 17 mouseup 1
+selected() { [[ "$(timeout 5 xclip -o -selection primary 2>/dev/null)" != before ]]; }
+poll 10 selected || fail "a mouse selection in the box set no primary selection"
+primary=$(timeout 5 xclip -o -selection primary)
+((${#primary} >= 4)) && [[ "$message" == "$primary"* ]] ||
+    fail "the primary selection is not the start of the message: $(printf '%s' "$primary" | od -c | head -n 3)"
+printf '%s' 'before' | xclip -selection clipboard >/dev/null 2>&1
+xdotool key --clearmodifiers ctrl+c
+copied_primary() { [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" == "$primary" ]]; }
+poll 10 copied_primary || fail "Ctrl+C after the selection copied: $(timeout 5 xclip -o -selection clipboard)"
+xdotool key --clearmodifiers Escape
+wait_no_window adder || fail "the short box did not close"
 
 # 16 MB of words on the clipboard, pasted into X1.
 head -c $((16 * 1024 * 1024)) < <(yes '0123456789abcde') | tr '\n' ' ' >"$work/paste"

@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -15,12 +16,25 @@
 
 #include "app/ErrorBox.h"
 
+// The error box that is open, or null: the application's modal window of that name.
+inline QWidget* ErrorBoxOpen()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    return box && box->objectName() == QLatin1String("ErrorBox") ? box : nullptr;
+}
+
+// The OK button of an error box, of either form.
+inline QPushButton* OkOf(const QWidget* box)
+{
+    const auto* buttons = box ? box->findChild<QDialogButtonBox*>() : nullptr;
+    return buttons ? buttons->button(QDialogButtonBox::Ok) : nullptr;
+}
+
 // What an intercepted error box showed.
 struct SeenBox {
     QString title;
     QString text;  // what Ctrl+C in the box copied: the message as the user gets it
-    QString shown; // the box's text as laid out (the typed text isolated for direction)
-    Qt::TextFormat format = Qt::AutoText; // of the label showing a short text; plain for a long one
+    Qt::TextFormat format = Qt::AutoText; // of the message box's text; plain for the long box's view
     bool criticalIcon = false;            // its icon is the style's Critical icon, pixel for pixel
     QStringList buttons;                  // the texts of its buttons
 };
@@ -44,20 +58,21 @@ public:
 private:
     void Poll()
     {
-        auto* box = qobject_cast<TErrorBox*>(QApplication::activeModalWidget());
+        QWidget* box = ErrorBoxOpen();
         if (busy_ || !box || !box->isVisible())
             return;
         busy_ = true;
         SeenBox seen;
         seen.title = box->windowTitle();
-        seen.shown = box->ShownText();
         // A marker first, so that a copy that copies nothing shows as such.
         QApplication::clipboard()->setText(QStringLiteral("<nothing copied>"));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         seen.text = QApplication::clipboard()->text();
-        const auto* label = qobject_cast<QLabel*>(box->TextView());
-        seen.format = label ? label->textFormat() : Qt::PlainText;
-        if (const auto* icon = box->findChild<QLabel*>(QStringLiteral("ErrorBoxIcon"))) {
+        const auto* message = qobject_cast<QMessageBox*>(box);
+        seen.format = message ? message->textFormat() : Qt::PlainText;
+        if (message) {
+            seen.criticalIcon = message->icon() == QMessageBox::Critical;
+        } else if (const auto* icon = box->findChild<QLabel*>(QStringLiteral("ErrorBoxIcon"))) {
             const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
             const QImage critical = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
                                         .pixmap(QSize(size, size), box->devicePixelRatio()).toImage();
@@ -68,10 +83,10 @@ private:
         boxes_.push_back(seen);
         if (whileOpen_)
             whileOpen_();
-        if (QAbstractButton* ok = box->OkButton())
+        if (QAbstractButton* ok = OkOf(box))
             QTest::mouseClick(ok, Qt::LeftButton);
         else
-            box->reject();
+            static_cast<QDialog*>(box)->reject();
         busy_ = false;
     }
 
