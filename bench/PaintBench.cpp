@@ -1,6 +1,6 @@
 // The window's paint path, on Qt's offscreen platform:
 //   - a full repaint of the main window into an image at device-pixel ratios 1 and 2, against a bare
-//     window of the same size (goals: at most 1 ms at 1x and 4 ms at 2x, a quarter of a 60 Hz frame);
+//     window of the same size (goal: within one 60 Hz frame, 16.7 ms, at 2x: the window does not animate);
 //   - growth: the drawing built from its table tiled 1, 2, 4 and 8 times, timed as it is built, as it
 //     is first painted (every item drawn) and as it is repainted; each should grow no faster than
 //     the number of items. The copies are stacked a few pixels apart on a surface of one size, so
@@ -129,8 +129,8 @@ void PrintSummary(const BestRunReporter& r)
         const double adder = at("BM_RepaintAdder/" + std::to_string(ratio));
         const double bare = at("BM_RepaintBare/" + std::to_string(ratio));
         if (adder > 0 && bare > 0)
-            std::printf("repaint at %dx: adder %.3f ms, bare window %.3f ms, ratio %.2f (goal: %s ms)\n", ratio,
-                        adder / 1000, bare / 1000, adder / bare, ratio == 1 ? "1" : "4");
+            std::printf("repaint at %dx: adder %.3f ms, bare window %.3f ms, ratio %.2f (one 60 Hz frame: 16.7 ms)\n",
+                        ratio, adder / 1000, bare / 1000, adder / bare);
     }
     for (const char* kind : {"BM_DrawingBuild", "BM_DrawingFirstPaint", "BM_DrawingRepaint"}) {
         const double one = at(std::string(kind) + "/1");

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QRegion>
 #include <QWidget>
 
 #include <span>
@@ -14,9 +13,8 @@ class TGraphicControl;
 // labels, made from rows in painting order) over the button-face colour, and holds the windowed
 // controls (gate boxes, fields, buttons), which Qt paints above it.
 //
-// A repaint draws the items that meet the exposed area directly, at the device's resolution; a
-// label copies the picture of its own pixels where it can (see TLabel), since drawing every
-// label's glyphs anew would be most of a repaint's time.
+// A repaint draws the items that meet the exposed area directly, in table order, at the device's
+// resolution; nothing is kept between repaints.
 class TDrawing : public QWidget {
     Q_OBJECT
 
@@ -31,6 +29,4 @@ protected:
 
 private:
     std::vector<TGraphicControl*> items_;
-    std::vector<QRegion> shows_; // by item: where it is painted (empty: nowhere)
-    QRegion covered_;            // where items lie that paint every pixel of their bounds: no face there
 };

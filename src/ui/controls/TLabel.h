@@ -1,8 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QImage>
-#include <QStaticText>
 #include <QString>
 
 #include <vector>
@@ -17,11 +15,6 @@
 //
 // Its bounds are fixed by the layout. When the text in the label's font would run past them, it is
 // drawn narrowed horizontally (never in a smaller font) until the whole text fits.
-//
-// Painted clipped to its bounds on whole device pixels (as the drawing paints it), a label keeps a
-// picture of its pixels and copies it: the same pixels as drawing the glyphs, in a fraction of the
-// time. The picture is made anew when the device's scale or the palette changes; it costs four bytes
-// a device pixel of the label's bounds.
 class TLabel : public TGraphicControl {
     Q_OBJECT
 
@@ -39,17 +32,10 @@ public:
     void Paint(QPainter& painter, const QPalette& palette) const override;
 
 private:
-    void PaintText(QPainter& painter, const QPalette& palette) const;
-
     QString displayText_;
     TColorName color_;
     QFont font_;
     bool wordWrap_;
-    // Found once, on the first paint: the fonts are final by then.
-    const QStaticText& Laid() const;
-    mutable bool laid_ = false;
+    mutable bool fitted_ = false;
     mutable TTextFit fit_;
-    mutable QStaticText laidText_; // laid out once, so that a repaint only draws glyphs
-    mutable QImage picture_;       // the label's pixels at the scale and colours of its last paint
-    mutable qint64 pictureColours_ = 0;
 };
