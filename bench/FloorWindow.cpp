@@ -63,7 +63,7 @@ protected:
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
-    InstallFontSubstitutes();
+    ChooseWindowFace();
     FirstPaintProbe probe(application);
     QWidget window;
     window.resize(kClientWidth, kClientHeight);

@@ -54,7 +54,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(ProgramNameOnl
     title_ = ApplicationTitle(applicationFilePath());
     // The name, not the display name: on X11 a display name is appended to every window title.
     setApplicationName(title_);
-    InstallFontSubstitutes();
+    ChooseWindowFace();
     if (platformTexts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&platformTexts_);
     setWindowIcon(ApplicationIcon());

@@ -5,15 +5,7 @@
 
 namespace {
 
-// The faces that stand in for kWindowFontFamily, best first; the last is the system's sans serif.
-QStringList Substitutes()
-{
-    return {QString::fromLatin1(kWindowFontSubstitute), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans"),
-            QStringLiteral("Sans Serif")};
-}
-
-// The family WindowFont asks for.
-QString& AskedFamily()
+QString& ChosenFamily()
 {
     static QString family = QString::fromLatin1(kWindowFontFamily);
     return family;
@@ -21,25 +13,22 @@ QString& AskedFamily()
 
 } // namespace
 
-void InstallFontSubstitutes()
+void ChooseWindowFace()
 {
-    const QStringList substitutes = Substitutes();
-    QFont::insertSubstitutions(QString::fromLatin1(kWindowFontFamily), substitutes);
-    // The face itself where it is installed, else the first installed substitute, as the toolkit
-    // tries them: by the installed families' names, as its match does. Where none is installed by
-    // its name (the system's sans serif is an alias), the window keeps asking for kWindowFontFamily.
+    // By the installed families' names, as the toolkit's own match compares them.
     const QStringList installed = QFontDatabase::families();
-    AskedFamily() = QString::fromLatin1(kWindowFontFamily);
-    for (const QString& family : QStringList{AskedFamily()} + substitutes)
+    ChosenFamily() = QString::fromLatin1(kWindowFontFamily);
+    for (const QString& family : {ChosenFamily(), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                 QStringLiteral("DejaVu Sans")})
         if (installed.contains(family, Qt::CaseInsensitive)) {
-            AskedFamily() = family;
-            break;
+            ChosenFamily() = family;
+            return;
         }
 }
 
 QFont WindowFont(int pixelSize)
 {
-    QFont font(AskedFamily());
+    QFont font(ChosenFamily());
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setWeight(QFont::Normal);

@@ -2,18 +2,17 @@
 
 #include <QFont>
 
-// The face every text of the window asks for. It is mapped to an installed font of near-identical
-// metrics by InstallFontSubstitutes().
+// The face the window's texts are designed in.
 inline constexpr const char* kWindowFontFamily = "MS Sans Serif";
-// The installed font that stands in for kWindowFontFamily when present.
-inline constexpr const char* kWindowFontSubstitute = "Liberation Sans";
 
-// Maps kWindowFontFamily to kWindowFontSubstitute, falling back to the system's sans serif. Call once,
-// after the application object exists and before any window is built.
-void InstallFontSubstitutes();
+// Chooses the face every text of the window is drawn in: kWindowFontFamily where it is installed,
+// else the first installed of the faces of near-identical metrics that stand in for it (Liberation
+// Sans, Arimo, DejaVu Sans, in that order); where none is, kWindowFontFamily is asked for and the
+// system's sans serif answers. Call once, after the application object exists and before any window
+// is built.
+void ChooseWindowFace();
 
-// kWindowFontFamily, regular, at a character height of pixelSize pixels. Once the substitutes are
-// installed, the font names the face the toolkit would choose for kWindowFontFamily (the face itself
-// where installed, else its first installed substitute), so that each size is found at the first
-// try, not after a failed match and a search of the fallbacks.
+// The chosen face, regular, at a character height of pixelSize pixels. It names an installed family,
+// so that each size is found at the first try, not after a failed match and a search of the
+// fallbacks (about 8 % of the instructions to the first frame).
 QFont WindowFont(int pixelSize);

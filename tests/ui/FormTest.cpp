@@ -65,9 +65,9 @@ private slots:
     void fontResolvesToInstalledFace()
     {
         const QFontInfo info(WindowFont(21));
-        QCOMPARE(info.family(), QString::fromLatin1(kWindowFontSubstitute));
+        QCOMPARE(info.family(), QStringLiteral("Liberation Sans"));
         QCOMPARE(info.pixelSize(), 21);
-        QCOMPARE(QFontInfo(form->Edit1->font()).family(), QString::fromLatin1(kWindowFontSubstitute));
+        QCOMPARE(QFontInfo(form->Edit1->font()).family(), QStringLiteral("Liberation Sans"));
     }
 
     void controls_data()

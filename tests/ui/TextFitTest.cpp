@@ -1,6 +1,5 @@
-// How a label's text is narrowed to fit its fixed bounds. The oracle tries every scale step from the
-// widest down and takes the first at which the text fits, so any search that skips the answer, or
-// stops one step off, fails.
+// How a label's text is narrowed to fit its fixed bounds: the fit found lies within the bounds, and
+// one step wider would not, so a fit that narrows a text more than it needs, or not enough, fails.
 #include <QApplication>
 #include <QTest>
 
@@ -8,25 +7,11 @@
 #include "ui/layout/Layout.h"
 #include "ui/text/TextFit.h"
 
-namespace {
-
-// The widest whole fiftieth, from 1 down to 1/2, at which text laid out as FitText lays it out lies
-// within bounds; 1/2 when none does.
-qreal WidestFittingScale(const QFont& font, const QString& text, QSize bounds, int flags)
-{
-    for (int step = 50; step > 25; --step)
-        if (TextFits(font, text, QSize(50 * bounds.width() / step, bounds.height()), flags))
-            return step / 50.0;
-    return 0.5;
-}
-
-} // namespace
-
 class TextFitTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() { ChooseWindowFace(); }
 
     void scaleIsTheWidestStepThatFits_data()
     {
@@ -62,10 +47,17 @@ private slots:
         const QFont font = WindowFont(fontPx);
         const int flags = LabelTextFlags(wrap);
         const TTextFit fit = FitText(font, text, bounds, flags);
-        QCOMPARE(fit.Scale, WidestFittingScale(font, text, bounds, flags));
+        QVERIFY(fit.Scale <= 1 && fit.Scale >= 0.5);
+        QCOMPARE(qRound(fit.Scale * 50) / 50.0, fit.Scale); // a whole fiftieth
         QVERIFY(fit.LayoutWidth >= bounds.width());
-        if (fit.Scale < 1 && fit.Scale > 0.5)
-            QVERIFY(TextFits(font, text, QSize(fit.LayoutWidth, bounds.height()), flags));
+        // Drawn at the fit, the text lies within the bounds (beyond the floor it may not)...
+        const bool fits = TextFits(font, text, QSize(fit.LayoutWidth, bounds.height()), flags);
+        QVERIFY(fits || fit.Scale == 0.5);
+        // ...and one step wider it would not.
+        if (fit.Scale < 1) {
+            const int wider = qRound(fit.Scale * 50) + 1;
+            QVERIFY(!TextFits(font, text, QSize(50 * bounds.width() / wider, bounds.height()), flags));
+        }
     }
 };
 
