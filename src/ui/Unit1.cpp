@@ -14,11 +14,13 @@
 #include "app/Guard.h"
 #include "model/Signals.h"
 #include "ui/access/Accessibility.h"
+#include "ui/access/ReadingOrder.h"
+#include "ui/access/TBlockGroup.h"
 #include "ui/access/TReader.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TDrawing.h"
 #include "ui/controls/TEdit.h"
-#include "ui/controls/TLabel.h"
+#include "ui/controls/TGraphicControl.h"
 #include "ui/controls/TPanel.h"
 #include "ui/layout/Colors.h"
 #include "ui/layout/Layout.h"
@@ -125,28 +127,33 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     QRect extent(0, 0, 0, 0);
     for (const TGraphicControl* item : canvas_->Items())
         extent |= item->BoundsRect();
-    setAccessibleDescription(qobject_cast<const TLabel*>(canvas_->Items()[kInstructionLabel.Index])->DisplayText());
+    setAccessibleDescription(QString::fromUtf8(DrawingLayout()[kInstructionLabel.Index].Text));
 
-    // A reader meets each block of the circuit as a group over the gate boxes and fields in it.
-    using TTable = TReadingItem::TTable;
-    reader_ = new TReader(canvas_);
-    const auto origin = [this](QWidget* parent) { return parent == canvas_ ? QPoint() : parent->pos(); };
+    // A reader meets each block of the circuit as a group over the gate boxes and fields in it, which
+    // are made on it; it lies where its members lie.
+    const TReadingOrder order = WindowReadingOrder();
+    std::vector<TBlockGroup*> groups;
+    for (std::size_t b = 0; b < BlockLayout().size(); ++b) {
+        auto* group = new TBlockGroup(canvas_);
+        group->setObjectName(QString::fromLatin1(DrawingLayout()[BlockLayout()[b].Shape.Index].Name) + QStringLiteral("Block"));
+        group->setGeometry(order.Blocks[b].Bounds);
+        groups.push_back(group);
+    }
 
     // The windowed controls, above the drawing. Qt's tab order is the order of creation, which is
     // the order of the rows: the fields, then the buttons. Gate boxes never take the focus.
     std::vector<QObject*> gates, fields, buttons;
-    for (std::size_t i = 0; i < GateLayout().size(); ++i) {
-        const TGateRow& row = GateLayout()[i];
-        QWidget* parent = reader_->ParentFor({TTable::Gates, i});
-        auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, parent);
-        extent |= Place(gate, row, kGateFontPx, origin(parent));
+    for (const TGateRow& row : GateLayout()) {
+        TBlockGroup* group = groups[row.Block.Index];
+        auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, group);
+        extent |= Place(gate, row, kGateFontPx, group->pos());
         gates.push_back(gate);
     }
     for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
         const TFieldRow& row = FieldLayout()[i];
-        QWidget* parent = reader_->ParentFor({TTable::Fields, i});
-        auto* edit = new TEdit(parent);
-        extent |= Place(edit, row, kFieldFontPx, origin(parent));
+        TBlockGroup* group = groups[row.Block.Index];
+        auto* edit = new TEdit(group);
+        extent |= Place(edit, row, kFieldFontPx, group->pos());
         this->*kFieldMembers[i] = edit;
         fields.push_back(edit);
     }
@@ -159,7 +166,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                 Guarded([this, handler = HandlerFor(row.Command)] { (this->*handler)(); }));
         buttons.push_back(button);
     }
-    reader_->SetControls(std::move(gates), std::move(fields), std::move(buttons));
+    reader_ = new TReader(canvas_, order, std::move(groups), std::move(gates), std::move(fields), std::move(buttons));
 
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);

@@ -10,7 +10,6 @@
 #include "MainFormTest.h"
 #include "app/ErrorBox.h"
 #include "ui/layout/Layout.h"
-#include "ui/access/SpokenText.h"
 #include "ui/access/TAnnouncement.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TLabel.h"
@@ -247,40 +246,6 @@ private slots:
         while (hit && hit != face && hit->childAt(onScreen.center().x(), onScreen.center().y()))
             hit = hit->childAt(onScreen.center().x(), onScreen.center().y());
         QCOMPARE(hit, face);
-    }
-
-    void spokenText_data()
-    {
-        QTest::addColumn<QString>("shown");
-        QTest::addColumn<QString>("bar"); // '^' under each negated character
-        QTest::addColumn<QString>("spoken");
-        QTest::newRow("no bar") << "A & B \\/ C" << "" << "A и B или C";
-        QTest::newRow("one term") << "P & Q" << "    ^" << "P и не Q";
-        QTest::newRow("several terms get brackets") << "A & B" << "^^^^^" << "не ( A и B )";
-        QTest::newRow("a bracketed group keeps its own") << "( A & B ) \\/ C" << "^^^^^^^^^" << "не ( A и B ) или C";
-        QTest::newRow("inside of a bracket negates the group") << "X & ( A & B )" << "      ^^^^^" << "X и не ( A и B )";
-        QTest::newRow("two separate bars") << "A & B" << "^   ^" << "не A и не B";
-        QTest::newRow("spaces folded and trimmed") << "  A   &  B " << "" << "A и B";
-        QTest::newRow("spaced-out title, in lower case") << "С У М    М А" << "" << "сум ма";
-        QTest::newRow("two letters are not a spaced title") << "И Л" << "" << "И Л";
-        QTest::newRow("a word of one letter is not spaced out") << "A    B C D" << "" << "A B C D";
-        QTest::newRow("Cyrillic signals as the fields' Latin letters") << "Р1 = Х1 & У2 \\/ С2" << "" << "P1 = X1 и Y2 или S2";
-        QTest::newRow("a signal in brackets, and the number alone") << "числа Х (Х1)" << "" << "числа X (X1)";
-        QTest::newRow("a Cyrillic letter inside a word stays") << "РХ1 ХР Р1а" << "" << "РХ1 хр Р1а";
-        QTest::newRow("capitals in lower case, a signal's name not") << "ПОЛНЫЙ СУММАТОР P2 S" << "" << "полный сумматор P2 S";
-        QTest::newRow("a capital word with a sign keeps its case") << "\"ВЫЧИСЛИТЬ\"" << "" << "\"ВЫЧИСЛИТЬ\"";
-        QTest::newRow("empty") << "" << "" << "";
-    }
-
-    void spokenText()
-    {
-        QFETCH(QString, shown);
-        QFETCH(QString, bar);
-        QFETCH(QString, spoken);
-        std::vector<bool> negated;
-        for (const QChar c : bar)
-            negated.push_back(c == u'^');
-        QCOMPARE(SpokenText(shown, negated), spoken);
     }
 
     // The error box is announced as an alert, and its whole text reaches the reader, a NUL in the

@@ -11,6 +11,7 @@ struct Placed {
     QRect Bounds;  // where it lies
     QPoint At;     // where it is read: a gate's formula just after its gate, in the signal's flow
     int After = 0; // 1 for a gate's formula, read after the gate at the same place
+    int Block = -1; // the block it is met in, by its row in BlockLayout(); -1: none
 };
 
 template <class Row>
@@ -42,7 +43,19 @@ template <class Row>
 void AddRows(std::vector<Placed>& to, std::span<const Row> rows, TReadingItem::TTable table)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)
-        to.push_back({{table, i}, BoundsOf(rows[i]), BoundsOf(rows[i]).topLeft()});
+        to.push_back({{table, i}, BoundsOf(rows[i]), BoundsOf(rows[i]).topLeft(), 0, int(rows[i].Block.Index)});
+}
+
+// The block a label lies level with (its vertical centre within the block's top and bottom), or -1.
+int BlockLevelWith(const QRect& bounds)
+{
+    const int middle = bounds.top() + bounds.height() / 2;
+    for (std::size_t b = 0; b < BlockLayout().size(); ++b) {
+        const TDrawnRow& shape = DrawingLayout()[BlockLayout()[b].Shape.Index];
+        if (middle >= shape.Top && middle < shape.Top + shape.Height)
+            return int(b);
+    }
+    return -1;
 }
 
 } // namespace
@@ -72,9 +85,9 @@ TReadingOrder WindowReadingOrder()
         if (continues)
             continue; // read with the label that begins its formula
         if (gate)
-            readable.push_back({{T::Drawing, i}, bounds, QPoint(gate->Left, gate->Top), 1});
+            readable.push_back({{T::Drawing, i}, bounds, QPoint(gate->Left, gate->Top), 1, BlockLevelWith(bounds)});
         else
-            readable.push_back({{T::Drawing, i}, bounds, bounds.topLeft()});
+            readable.push_back({{T::Drawing, i}, bounds, bounds.topLeft(), 0, BlockLevelWith(bounds)});
     }
     AddRows(readable, GateLayout(), T::Gates);
     AddRows(readable, FieldLayout(), T::Fields);
@@ -82,14 +95,8 @@ TReadingOrder WindowReadingOrder()
     const auto blocks = BlockLayout();
     std::vector<std::vector<Placed>> members(blocks.size());
     std::vector<Placed> outside;
-    for (const Placed& item : readable) {
-        const int middle = item.Bounds.top() + item.Bounds.height() / 2;
-        const auto block = std::find_if(blocks.begin(), blocks.end(), [&](const TBlockRow& b) {
-            const TDrawnRow& shape = DrawingLayout()[b.Shape.Index];
-            return middle >= shape.Top && middle < shape.Top + shape.Height;
-        });
-        (block != blocks.end() ? members[std::size_t(block - blocks.begin())] : outside).push_back(item);
-    }
+    for (const Placed& item : readable)
+        (item.Block >= 0 ? members[std::size_t(item.Block)] : outside).push_back(item);
 
     TReadingOrder order;
     order.Before = Ordered(outside, false);

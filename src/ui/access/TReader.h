@@ -3,35 +3,29 @@
 #include <QObject>
 #include <QString>
 
-#include <map>
 #include <vector>
 
 #include "model/Signals.h"
 #include "ui/access/ReadingOrder.h"
 
-class QWidget;
 class TAnnouncement;
 class TBlockGroup;
 class TDrawing;
 
 // What a screen reader is given of the window, in one place and from the layout tables: the order
-// in which it meets the items, the blocks it meets them in, and every text it hears (made when first
-// asked), with the announcement of a Compute's results. The accessible interfaces (Accessibility.h)
-// read it; the painted items and the controls know nothing of it.
+// in which it meets the items, the blocks it meets them in, and every text it hears, with the
+// announcement of a Compute's results. The accessible interfaces (Accessibility.h) read it; the
+// painted items and the controls know nothing of it.
 //
-// The window makes one, on its drawing, before its controls: a block's gate boxes and fields are
-// made on that block's group (ParentFor). It then hands over the controls by row (SetControls).
+// The window makes one once its controls exist: order is WindowReadingOrder(), groups the widgets of
+// the blocks (by the rows of BlockLayout()) that the blocks' gate boxes and fields are made on, and
+// gates, fields and buttons the controls, each list in its table's row order. It names the fields.
 class TReader : public QObject {
     Q_OBJECT
 
 public:
-    explicit TReader(TDrawing* drawing);
-
-    // The widget that a control of this row is made on: its block's group, or the drawing.
-    QWidget* ParentFor(TReadingItem item) const;
-    // The window's gate boxes, fields and buttons, each list in its table's row order. Names the
-    // fields for the reader.
-    void SetControls(std::vector<QObject*> gates, std::vector<QObject*> fields, std::vector<QObject*> buttons);
+    TReader(TDrawing* drawing, TReadingOrder order, std::vector<TBlockGroup*> groups, std::vector<QObject*> gates,
+            std::vector<QObject*> fields, std::vector<QObject*> buttons);
 
     // The reader of the window that object belongs to, or null.
     static TReader* Of(const QObject* object);
@@ -43,8 +37,8 @@ public:
     const std::vector<QObject*>& Members(const TBlockGroup* block) const;
     // The group that object is met in, or null where it is met on the drawing.
     TBlockGroup* GroupOf(const QObject* object) const;
-    // What a reader hears for a drawn label (its formula as meant, whole where the drawing writes it
-    // over several labels) and for a gate box ("элемент и: P1 = X1 и Y1"). Empty for other objects.
+    // What a reader hears for a drawn label (its row's spoken text) and for a gate box ("элемент и:
+    // P1 = X1 и Y1"). Empty for other objects.
     QString LabelText(const QObject* label) const;
     QString GateText(const QObject* gate) const;
 
@@ -53,14 +47,10 @@ public:
     void AnnounceResults(const TSignalTexts& results);
 
 private:
-    QString SpokenLabel(std::size_t row) const;
-
     TDrawing* canvas_;
-    TReadingOrder order_;
     std::vector<TBlockGroup*> groups_;
     std::vector<std::vector<QObject*>> members_; // by group
     std::vector<QObject*> drawing_;
     std::vector<QObject*> gates_;
     TAnnouncement* announcement_;
-    mutable std::map<std::size_t, QString> spoken_; // by drawing row, once made
 };

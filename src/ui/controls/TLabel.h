@@ -3,8 +3,6 @@
 #include <QFont>
 #include <QString>
 
-#include <vector>
-
 #include "ui/layout/Colors.h"
 #include "ui/controls/TGraphicControl.h"
 #include "ui/text/TextFit.h"
@@ -24,10 +22,6 @@ public:
 
     // The text as drawn: the caption with "&&" decoded.
     const QString& DisplayText() const { return displayText_; }
-
-    // Where the middle of each character of the first line is drawn, across the drawing (a
-    // character past the first line has none): the text laid out as painted, narrowed by its fit.
-    std::vector<qreal> CharacterMiddles() const;
 
     void Paint(QPainter& painter, const QPalette& palette) const override;
 
