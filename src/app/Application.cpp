@@ -49,7 +49,6 @@ int& ProgramNameOnly(int argc, char** argv)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(ProgramNameOnly(argc, argv), programArgv)
 {
-    EndPlatformStart();
     Application = this;
     title_ = ApplicationTitle(applicationFilePath());
     // The name, not the display name: on X11 a display name is appended to every window title.

@@ -5,40 +5,13 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <xcb/xcb.h>
+
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <string_view>
 #include <sys/stat.h>
 
 namespace {
-
-std::string program = "adder";
-bool displayRefused = false;
-QtMessageHandler platformHandler = nullptr;
-
-// Qt reports an X server it cannot reach as a warning of the xcb plugin, then fails for want of a
-// platform with a fatal message and an abort. The warning is kept back; the fatal message becomes the
-// program's own line and exit code.
-void OnPlatformMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("could not connect to display"))) {
-        displayRefused = true;
-        return;
-    }
-    // After it, Qt's warning that the plugin it found could not be loaded says nothing more.
-    if (displayRefused && context.category && std::string_view(context.category) == "qt.qpa.plugin")
-        return;
-    if (type == QtFatalMsg && displayRefused) {
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr, "%s: cannot open display %s\n", program.c_str(),
-                     display.isEmpty() ? "(DISPLAY is not set)" : display.constData());
-        std::fflush(stderr);
-        std::_Exit(1);
-    }
-    if (platformHandler)
-        platformHandler(type, context, message);
-}
 
 bool HasSessionBus()
 {
@@ -49,15 +22,36 @@ bool HasSessionBus()
     return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode);
 }
 
+// The window system the toolkit will start on: the platform QT_QPA_PLATFORM names first, or else the
+// X server, unless a Wayland session is named (that the toolkit tries first).
+bool StartsOnX11()
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
+    if (!asked.isEmpty())
+        return asked.split(';').first().split(':').first() == "xcb";
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland";
+}
+
+bool XServerAnswers()
+{
+    xcb_connection_t* connection = xcb_connect(nullptr, nullptr); // DISPLAY, as the toolkit reads it
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
 } // namespace
 
 void BeginPlatformStart(const char* programName)
 {
-    if (programName && *programName)
-        program = QFileInfo(QString::fromLocal8Bit(programName)).fileName().toStdString();
+    if (StartsOnX11() && !XServerAnswers()) {
+        const QString program = programName && *programName ? QFileInfo(QString::fromLocal8Bit(programName)).fileName()
+                                                             : QStringLiteral("adder");
+        const QByteArray display = qgetenv("DISPLAY");
+        std::fprintf(stderr, "%s: cannot open display %s\n", program.toLocal8Bit().constData(),
+                     display.isEmpty() ? "(DISPLAY is not set)" : display.constData());
+        std::exit(1);
+    }
     if (!HasSessionBus())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
-    platformHandler = qInstallMessageHandler(OnPlatformMessage);
 }
-
-void EndPlatformStart() { qInstallMessageHandler(platformHandler); }
