@@ -51,19 +51,6 @@ TDrawingColors Resolve(const QPalette& palette)
     return c;
 }
 
-// Resolved once per palette: every item of every repaint asks, and a palette's key changes with
-// its colours.
-const TDrawingColors& ColorsFor(const QPalette& palette)
-{
-    static qint64 key = 0;
-    static TDrawingColors colors;
-    if (key == 0 || palette.cacheKey() != key) {
-        colors = Resolve(palette);
-        key = palette.cacheKey();
-    }
-    return colors;
-}
-
 } // namespace
 
 double ContrastRatio(const QColor& a, const QColor& b)
@@ -76,13 +63,13 @@ QColor ColorOf(TColorName name, const QPalette& palette)
 {
     switch (name) {
     case TColorName::BtnFace:
-        return ColorsFor(palette).Face;
+        return Resolve(palette).Face;
     case TColorName::BtnHighlight:
-        return ColorsFor(palette).Highlight;
+        return Resolve(palette).Highlight;
     case TColorName::BtnShadow:
-        return ColorsFor(palette).Shadow;
+        return Resolve(palette).Shadow;
     case TColorName::WindowText:
-        return ColorsFor(palette).Text;
+        return Resolve(palette).Text;
     case TColorName::Black:
         return kBlack;
     case TColorName::SkyBlue:
