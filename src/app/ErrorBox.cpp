@@ -26,34 +26,6 @@
 
 namespace {
 
-// What both forms of the box do alike: Ctrl+C that reaches the box itself (the text does not have
-// the focus, or has no selection to copy) copies the whole message, and a box minimised by the
-// window manager comes straight back.
-class TBoxKeeper : public QObject {
-public:
-    TBoxKeeper(QDialog* box, const QString& text) : QObject(box), box_(box), text_(text) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched != box_)
-            return false;
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-            QGuiApplication::clipboard()->setText(text_);
-            return true;
-        }
-        if (event->type() == QEvent::WindowStateChange && box_->isMinimized()) {
-            box_->showNormal();
-            box_->activateWindow();
-        }
-        return false;
-    }
-
-private:
-    QDialog* box_;
-    QString text_;
-};
-
 // The screen area a box over parent may take: the available area of parent's screen, less the frame
 // the window manager gives the window below it (it frames the box alike).
 QRect AvailableFor(const QWidget* parent)
@@ -179,21 +151,30 @@ public:
         const QRect available = AvailableFor(parent);
         const QFontMetrics metrics = view->fontMetrics();
         int textWidth = std::min(available.width() / 2, 500);
-        int textHeight = INT_MAX / 2;
+        textHeight_ = INT_MAX / 2;
         if (text.size() <= kMessageBoxMost) {
             textWidth = std::min(textWidth, metrics.horizontalAdvance(text) + 1);
-            textHeight = metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX / 2), Qt::TextWrapAnywhere, text).height();
+            textHeight_ = metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX / 2), Qt::TextWrapAnywhere, text).height();
         }
         const int bar = view->verticalScrollBar()->sizeHint().width();
         const int margins = 2 * int(view->document()->documentMargin()) + 2;
-        textHeight += margins;
+        textHeight_ += margins;
         view->setFixedWidth(textWidth + bar + margins);
-        view->setMinimumHeight(metrics.lineSpacing() + margins);
-        grid->activate();
-        const int around = sizeHint().height() - view->minimumHeight();
-        view->setFixedHeight(std::max(view->minimumHeight(), std::min(textHeight, available.height() - around)));
-        setFixedSize(sizeHint());
+        shortest_ = metrics.lineSpacing() + margins;
+        view_ = view;
+        SizeTo(available);
         buttons->button(QDialogButtonBox::Ok)->setFocus();
+    }
+
+    // Makes the box as high as its text, or as available allows, where the text then scrolls.
+    void SizeTo(const QRect& available)
+    {
+        view_->setFixedHeight(shortest_);
+        layout()->activate();
+        const int around = layout()->totalMinimumSize().height() - shortest_; // OK, spacing and margins
+        view_->setFixedHeight(std::max(shortest_, std::min(textHeight_, available.height() - around)));
+        layout()->activate();
+        setFixedSize(layout()->totalSizeHint());
     }
 
 protected:
@@ -203,6 +184,58 @@ protected:
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
+
+private:
+    QPlainTextEdit* view_ = nullptr;
+    int textHeight_ = 0; // the text's height in the view, laid out whole
+    int shortest_ = 0;   // the view's height for one line
+};
+
+// What both forms of the box do alike: Ctrl+C that reaches the box itself (the text does not have
+// the focus, or has no selection to copy) copies the whole message; a box minimised by the window
+// manager comes straight back; and while the box is open, a screen that shrinks under it gets it
+// back onto the screen, moved and, for the long box, shrunk where it must be.
+class TBoxKeeper : public QObject {
+public:
+    TBoxKeeper(QDialog* box, const QString& text) : QObject(box), box_(box), text_(text) { box->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != box_)
+            return false;
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+            QGuiApplication::clipboard()->setText(text_);
+            return true;
+        }
+        if (event->type() == QEvent::WindowStateChange && box_->isMinimized()) {
+            box_->showNormal();
+            box_->activateWindow();
+        }
+        if (event->type() == QEvent::Show && box_->screen())
+            connect(box_->screen(), &QScreen::availableGeometryChanged, this, &TBoxKeeper::KeepOnScreen,
+                    Qt::UniqueConnection);
+        return false;
+    }
+
+private:
+    void KeepOnScreen()
+    {
+        if (!box_->isVisible() || !box_->windowHandle())
+            return;
+        const QRect available = box_->screen()->availableGeometry().marginsRemoved(box_->windowHandle()->frameMargins());
+        if (auto* longBox = dynamic_cast<TLongErrorBox*>(box_))
+            longBox->SizeTo(available);
+        QRect client = box_->geometry();
+        client.setSize(box_->size());
+        client.moveLeft(std::max(available.left(), std::min(client.left(), available.right() + 1 - client.width())));
+        client.moveTop(std::max(available.top(), std::min(client.top(), available.bottom() + 1 - client.height())));
+        if (client != box_->geometry())
+            box_->setGeometry(client);
+    }
+
+    QDialog* box_;
+    QString text_;
 };
 
 // The long box is an alert to a screen reader, as a message box is.

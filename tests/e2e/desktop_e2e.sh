@@ -2,7 +2,9 @@
 # The real adder binary follows the desktop's events under openbox, on an X server whose screen can
 # change size (Xorg's dummy driver): a maximise or a move right after start holds; a screen switched
 # smaller while the window is open gets the whole frame back onto it, and one switched larger leaves
-# the window where it is; at scales 1.25, 1.75 and 3 the whole frame lies on the screen.
+# the window where it is; a window minimised or maximised while the screen shrank comes back whole
+# when restored, and an open error box follows the screen too; at scales 1.25, 1.75 and 3 the whole
+# frame lies on the screen.
 # Usage: desktop_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
@@ -49,6 +51,8 @@ at_moved_place() {
     ((x - l == 300 && y - t == 200)) || ((x == 300 && y == 200))
 }
 work_area_is() { read -r _ _ aw ah < <(work_area); ((aw == $1 && ah == $2)); }
+not_maximised() { ! maximised; }
+viewable() { xwininfo -id "$1" | grep -q 'IsViewable'; }
 report() {
     local x y w h l r t b
     read -r x y w h < <(geometry "$window")
@@ -93,6 +97,65 @@ round_trip "grown"
 report "1920x1080 again"
 [[ "$(geometry "$window")" == "$before" ]] || fail "the window moved when the screen grew"
 stop_adder
+
+# --- The screen switched smaller while the window is minimised, or maximised: restored, the window
+# comes back whole onto the screen as it is now.
+iconic() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
+for state in minimised maximised; do
+    start_adder
+    poll 10 frame_on_work_area "$window" || fail "$state: the window is not on the screen at start"
+    report "$state, before"
+    if [[ $state == minimised ]]; then
+        "$wm_request" minimise "$window"
+        poll 10 iconic || fail "the window manager did not minimise the window"
+    else
+        "$wm_request" maximise "$window"
+        poll 10 maximised || fail "the window manager did not maximise the window"
+    fi
+    xrandr -s 1024x768
+    poll 10 work_area_is 1024 768 || fail "$state: the work area did not shrink"
+    if [[ $state == minimised ]]; then
+        xdotool windowactivate "$window"
+        poll 10 viewable "$window" || fail "the window was not restored"
+    else
+        "$wm_request" restore "$window"
+        poll 10 not_maximised || fail "the window manager did not restore the window"
+    fi
+    poll 10 frame_on_work_area "$window" || { report "$state, restored"; fail "$state, restored on 1024x768: the frame is not on the screen"; }
+    round_trip "$state, restored"
+    report "$state, restored on 1024x768"
+    frame_on_work_area "$window" || fail "$state, restored: the frame left the screen"
+    stop_adder
+    xrandr -s 1920x1080
+    poll 10 work_area_is 1920 1080 || fail "the work area did not grow back"
+done
+
+# --- The screen switched smaller while the error box is open: the box comes back onto it whole,
+# with its OK, and so does the window below it.
+start_adder
+poll 10 frame_on_work_area "$window" || fail "the window is not on the screen at start"
+read -r x y _ _ < <(geometry "$window")
+xdotool mousemove --sync $((x + 836)) $((y + 40)) click 1
+box=$(wait_window adder) || fail "no error box for the empty fields"
+poll 10 frame_on_work_area "$box" || fail "the error box is not on the screen at start"
+box_report() {
+    local bx by bw bh bl br bt bb
+    read -r bx by bw bh < <(geometry "$box")
+    read -r bl br bt bb < <(frame_extents "$box" || echo 0 0 0 0)
+    echo "$1: error box frame $((bw + bl + br))x$((bh + bt + bb)) at $((bx - bl)),$((by - bt))"
+}
+box_report "box on 1920x1080"
+for size in 1024x768 800x600; do
+    xrandr -s "$size"
+    poll 10 frame_on_work_area "$box" || { box_report "$size"; fail "$size: the error box is not back on the screen"; }
+    poll 10 frame_on_work_area "$window" || { report "$size"; fail "$size: the window below the box is not back on the screen"; }
+    box_report "box on $size"
+done
+xdotool windowfocus --sync "$box" key Return
+wait_no_window adder || fail "the error box did not close"
+stop_adder
+xrandr -s 1920x1080
+poll 10 work_area_is 1920 1080 || fail "the work area did not grow back"
 
 # --- Fractional and large scales: the whole frame on the screen, to the device pixel.
 for scale in 1.25 1.75 3; do

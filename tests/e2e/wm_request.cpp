@@ -2,7 +2,8 @@
 //   wm_request close WINDOW      WM_DELETE_WINDOW to the window, as the close box does;
 //   wm_request maximise WINDOW   _NET_WM_STATE to the root window, adding both maximised states;
 //   wm_request minimise WINDOW   WM_CHANGE_STATE to the root window, asking for the iconic state, as
-//                                a minimise button does.
+//                                a minimise button does;
+//   wm_request restore WINDOW    _NET_WM_STATE to the root window, removing both maximised states.
 // WINDOW is an X11 window id, decimal or 0x hex.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -16,8 +17,9 @@ int main(int argc, char** argv)
     const bool close = argc == 3 && std::strcmp(argv[1], "close") == 0;
     const bool maximise = argc == 3 && std::strcmp(argv[1], "maximise") == 0;
     const bool minimise = argc == 3 && std::strcmp(argv[1], "minimise") == 0;
-    if (!close && !maximise && !minimise) {
-        std::fprintf(stderr, "usage: %s close|maximise|minimise WINDOW_ID\n", argv[0]);
+    const bool restore = argc == 3 && std::strcmp(argv[1], "restore") == 0;
+    if (!close && !maximise && !minimise && !restore) {
+        std::fprintf(stderr, "usage: %s close|maximise|minimise|restore WINDOW_ID\n", argv[0]);
         return 2;
     }
     const Window window = std::strtoul(argv[2], nullptr, 0);
@@ -43,7 +45,7 @@ int main(int argc, char** argv)
                           &event);
     } else {
         event.xclient.message_type = XInternAtom(display, "_NET_WM_STATE", False);
-        event.xclient.data.l[0] = 1; // add
+        event.xclient.data.l[0] = maximise ? 1 : 0; // add, or remove
         event.xclient.data.l[1] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False));
         event.xclient.data.l[2] = static_cast<long>(XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False));
         event.xclient.data.l[3] = 1; // from an application

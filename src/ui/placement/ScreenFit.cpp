@@ -16,12 +16,19 @@ TScreenFit::TScreenFit(QWidget* window, QPoint designedFrameTopLeft, QSize desig
 bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_->windowHandle()) {
+        const QEvent::Type type = event->type();
+        if (type != QEvent::Expose && type != QEvent::Move && type != QEvent::Resize)
+            return false;
         // A window manager frames a window after it is shown, and maps it in its frame: by the time
         // the window is exposed, or moved or resized with the frame, its frame margins are known.
-        const QEvent::Type type = event->type();
-        if ((type == QEvent::Expose || type == QEvent::Move || type == QEvent::Resize) &&
-            window_->windowHandle()->frameMargins() != fittedMargins_)
+        if (window_->windowHandle()->frameMargins() != fittedMargins_)
             Fit(fittedMargins_.isNull() ? TFrom::Design : TFrom::WhereItIs);
+        // A restored window takes back its earlier place and size, which the window system may tell
+        // before or after the change of state, up to the window's next exposure.
+        else if (restored_)
+            Fit(TFrom::WhereItIs);
+        if (type == QEvent::Expose)
+            restored_ = false;
         return false;
     }
     if (watched != window_)
@@ -42,7 +49,8 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
         Fit(TFrom::Design);
         break;
     case QEvent::WindowStateChange:
-        if (window_->windowState() == Qt::WindowNoState)
+        restored_ = window_->windowState() == Qt::WindowNoState;
+        if (restored_)
             Fit(TFrom::WhereItIs);
         break;
     default:

@@ -38,6 +38,7 @@ private:
     QPoint designedTopLeft_;
     QSize designedClient_;
     bool shown_ = false;
+    bool restored_ = false;  // restored from minimised or maximised, and not exposed since
     QMargins fittedMargins_; // the frame the last fit allowed for
     QMetaObject::Connection available_;
 };
