@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 # Drives Orca with the keyboard (xdotool) and reads what it said from its debug log: each step's
 # utterances are the log's SPEECH OUTPUT lines that follow its key, until Orca has said what the step
-# waits for and then stayed quiet. Prints every utterance, so that a run shows what a student hears.
+# waits for and then stayed quiet. A key is sent only once Orca has handled the one before (the log
+# shows the end of its press, and of what Orca did with it), so that a key meant for Orca never reaches the window while Orca is
+# still busy with the last, whatever the machine's load. A step that does not hear what it waits for
+# ends the run at once. Prints every utterance, so that a run shows what a student hears.
 # Usage: orca_check.py DEBUG_LOG   (ORCA_EXPLORE=1: print only, check nothing)
 import os
 import re
@@ -12,6 +15,9 @@ import time
 log_path = sys.argv[1]
 explore = os.environ.get("ORCA_EXPLORE") == "1"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{")
+PRESSED = re.compile(r"^\^{5} PROCESS ATSPI_KEY_PRESSED_EVENT", re.M)
+CONSUMING = re.compile(r"^v{5} CONSUME ATSPI_KEY_PRESSED_EVENT", re.M)
+CONSUMED = re.compile(r"^\^{5} CONSUME ATSPI_KEY_PRESSED_EVENT", re.M)
 QUIET = 1.0      # seconds without speech that end a step
 DEADLINE = 30.0  # seconds to wait for what a step must hear
 
@@ -21,11 +27,20 @@ NEGATED = ["не ( X1 и Y1 )", "S1 = ( X1 или Y1 ) и не ( X1 и Y1 )", "�
 # Cyrillic letters (named otherwise than its field).
 NEVER = [re.compile(p) for p in (r"&", r"\\/", r"(?<!\w)(И|ИЛИ|НЕ)(?!\w)", r"(?<!\w)[ХР]\d")]
 
-def spoken():
+def log_text():
     if not os.path.exists(log_path):
-        return []
+        return ""
     with open(log_path, encoding="utf-8", errors="replace") as log:
-        return SPEECH.findall(log.read())
+        return log.read()
+
+def spoken():
+    return SPEECH.findall(log_text())
+
+def handled():
+    """How many key presses Orca has handled: taken in, and done with where it acted on one."""
+    text = log_text()
+    pressed = len(PRESSED.findall(text))
+    return pressed if len(CONSUMING.findall(text)) == len(CONSUMED.findall(text)) else pressed - 1
 
 def words(utterance):
     return len(utterance.split())
@@ -45,16 +60,33 @@ def wait(since, hear, deadline=DEADLINE):
             return said
         time.sleep(0.1)
 
-def key(*keys):
+def key(*keys, to_orca=True):
+    """Sends keys and returns once Orca has handled the press of each (a chord such as shift+Tab is
+    a press for each of its keys), or False at the deadline."""
+    expected = handled() + sum(len(k.split("+")) for k in keys)
     subprocess.run(["xdotool", "key", "--delay", "50", *keys], check=True)
+    if not to_orca:
+        return True
+    end = time.monotonic() + DEADLINE
+    while handled() < expected:
+        if time.monotonic() > end:
+            return False
+        time.sleep(0.05)
+    return True
 
 failures = []
 transcript = []
 
-def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE):
+def give_up(why):
+    for failure in failures + [why]:
+        print("FAIL:", failure, file=sys.stderr)
+    sys.exit(1)
+
+def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True):
+    """to_orca: whether the keys pass through Orca (the window manager's own keys never reach it)."""
     since = len(spoken())
-    if keys:
-        key(*keys)
+    if keys and not key(*keys, to_orca=to_orca) and not explore:
+        give_up(f"{why}: Orca did not handle {' '.join(keys)} within {DEADLINE:.0f} s")
     said = wait(since, list(hear), deadline)
     transcript.append((why, said))
     print(f"{why}:")
@@ -64,7 +96,7 @@ def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE):
         return said
     for h in hear:
         if not any(h in u for u in said):
-            failures.append(f"{why}: did not hear {h!r}")
+            give_up(f"{why}: did not hear {h!r}; heard {said!r}")
     for n in never:
         if any(n in u for u in said):
             failures.append(f"{why}: heard {n!r}")
@@ -129,7 +161,7 @@ for i, name in enumerate(tab_order[:9], 1):
 step("Compute a bad text", ["Return"], ["'a' is not a valid integer value."])
 step("OK", ["Return"], ["Вычислить"])
 
-step("Alt+F4", ["alt+F4"], [], deadline=5)
+step("Alt+F4", ["alt+F4"], [], deadline=5, to_orca=False)
 
 for failure in failures:
     print("FAIL:", failure, file=sys.stderr)
