@@ -54,6 +54,21 @@ wait_exit "$adder_pid" || rc=$?
 ((rc == 1)) || fail "after the display went away: exit code $rc, not 1: $(cat "$work/adder.log")"
 passed=$((passed + 1))
 
+# The start command on a display, with no runtime folder set (as root, or through su): what it
+# prints is its own lines, no warning of the toolkit's among them.
+start_display 1024x768
+env -u XDG_RUNTIME_DIR BUILD_DIR="$(dirname "$adder")" bash "$here/../../scripts/start" >"$work/out" 2>"$work/err" &
+start_pid=$!
+window=$(wait_window "$caption") || fail "the start command opened no window: $(cat "$work/out" "$work/err")"
+"$wm_request" close "$window"
+rc=0
+wait_exit "$start_pid" || rc=$?
+((rc == 0)) || fail "the start command, closed: exit code $rc: $(cat "$work/err")"
+grep -q "^Starting" "$work/out" || fail "the start command did not say it was starting: $(cat "$work/out")"
+others=$(cat "$work/out" "$work/err" | grep -v -e '^Setting up\.\.\.$' -e '^Building\.\.\.$' -e '^Starting ' || true)
+[[ -z "$others" ]] || fail "the start command printed lines of others: $others"
+passed=$((passed + 1))
+
 # No session bus: the program starts none, so nothing is left once it has ended.
 start_display 1024x768
 export XDG_RUNTIME_DIR="$work/no-bus"

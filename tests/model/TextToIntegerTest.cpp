@@ -29,9 +29,11 @@ constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 INSTANTIATE_TEST_SUITE_P(Texts, TextToIntegerAccepts, ::testing::Values(
     Accepted{"one", "1", 1},
     Accepted{"five", "5", 5},
+    Accepted{"seven", "7", 7},
     Accepted{"minus_one", "-1", -1},
     Accepted{"plus_sign", "+7", 7},
     Accepted{"dollar_hex", "$A", 10},
+    Accepted{"dollar_hex_two_digits", "$1F", 31},
     Accepted{"x_hex", "x1", 1},
     Accepted{"upper_X_hex", "X1f", 31},
     Accepted{"0x_hex", "0x1F", 31},
