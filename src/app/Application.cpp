@@ -53,6 +53,9 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(ProgramNameOnl
     title_ = ApplicationTitle(applicationFilePath());
     // The name, not the display name: on X11 a display name is appended to every window title.
     setApplicationName(title_);
+    // A Wayland shell finds the program's desktop entry, and so its name and icon, by this id; on X11
+    // the entry's StartupWMClass matches the window's class, which comes from the name above.
+    setDesktopFileName(QStringLiteral("local.adder.Adder"));
     ChooseWindowFace();
     if (platformTexts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&platformTexts_);

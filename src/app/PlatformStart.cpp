@@ -1,7 +1,9 @@
 #include "app/PlatformStart.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,9 +11,17 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
+
+std::string program = "adder";
 
 bool HasSessionBus()
 {
@@ -22,14 +32,33 @@ bool HasSessionBus()
     return !runtime.isEmpty() && ::stat((runtime + "/bus").constData(), &bus) == 0 && S_ISSOCK(bus.st_mode);
 }
 
-// The window system the toolkit will start on: the platform QT_QPA_PLATFORM names first, or else the
-// X server, unless a Wayland session is named (that the toolkit tries first).
-bool StartsOnX11()
+bool IsWayland(const QByteArray& platform) { return platform.startsWith("wayland"); }
+
+// The platforms the toolkit tries, in its order: QT_QPA_PLATFORM's where it is set; else a Wayland
+// session's compositor first, where one is named, then the X server.
+std::vector<QByteArray> Platforms()
 {
-    const QByteArray asked = qgetenv("QT_QPA_PLATFORM");
-    if (!asked.isEmpty())
-        return asked.split(';').first().split(':').first() == "xcb";
-    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && qgetenv("XDG_SESSION_TYPE") != "wayland";
+    std::vector<QByteArray> platforms;
+    if (const QByteArray asked = qgetenv("QT_QPA_PLATFORM"); !asked.isEmpty()) {
+        for (const QByteArray& entry : asked.split(';'))
+            platforms.push_back(entry.split(':').first());
+        return platforms;
+    }
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
+        platforms.push_back("wayland");
+    platforms.push_back("xcb");
+    return platforms;
+}
+
+// The display the user named for a platform, as the line about it names it.
+QByteArray DisplayNamed(const QByteArray& platform)
+{
+    if (IsWayland(platform)) {
+        const QByteArray display = qgetenv("WAYLAND_DISPLAY");
+        return display.isEmpty() ? QByteArray("wayland-0") : display;
+    }
+    const QByteArray display = qgetenv("DISPLAY");
+    return display.isEmpty() ? QByteArray("(DISPLAY is not set)") : display;
 }
 
 bool XServerAnswers()
@@ -40,18 +69,65 @@ bool XServerAnswers()
     return answers;
 }
 
+// Whether a compositor listens where the Wayland client library would connect, and the toolkit has
+// its Wayland plugin (without it, it goes on to the next platform).
+bool CompositorAnswers()
+{
+    const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms"));
+    if (plugins.entryList({QStringLiteral("libqwayland*")}, QDir::Files).isEmpty())
+        return false;
+    if (!qEnvironmentVariableIsEmpty("WAYLAND_SOCKET"))
+        return true; // a connection handed over by whoever started the program
+    QByteArray path = DisplayNamed("wayland");
+    if (!path.startsWith('/')) {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty())
+            return false;
+        path = runtime + '/' + path;
+    }
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (std::size_t(path.size()) >= sizeof address.sun_path)
+        return false;
+    std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const bool answers = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    if (fd >= 0)
+        ::close(fd);
+    return answers;
+}
+
+bool Answers(const QByteArray& platform)
+{
+    if (platform == "xcb")
+        return XServerAnswers();
+    if (IsWayland(platform))
+        return CompositorAnswers();
+    return true; // offscreen, VNC and the like need no display of the user's
+}
+
+void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
 } // namespace
 
 void BeginPlatformStart(const char* programName)
 {
-    if (StartsOnX11() && !XServerAnswers()) {
-        const QString program = programName && *programName ? QFileInfo(QString::fromLocal8Bit(programName)).fileName()
-                                                             : QStringLiteral("adder");
-        const QByteArray display = qgetenv("DISPLAY");
-        std::fprintf(stderr, "%s: cannot open display %s\n", program.toLocal8Bit().constData(),
-                     display.isEmpty() ? "(DISPLAY is not set)" : display.constData());
+    if (programName && *programName)
+        program = QFileInfo(QString::fromLocal8Bit(programName)).fileName().toStdString();
+    const std::vector<QByteArray> platforms = Platforms();
+    bool answered = false;
+    for (const QByteArray& platform : platforms)
+        if ((answered = Answers(platform)))
+            break;
+    if (!answered) {
+        std::fprintf(stderr, "%s: cannot open display %s\n", program.c_str(), DisplayNamed(platforms.front()).constData());
         std::exit(1);
     }
+    qInstallMessageHandler(OnMessage);
     if (!HasSessionBus())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

@@ -41,10 +41,12 @@ if grep -q "^Starting" "$work/out"; then
     passed=$((passed + 1))
 fi
 
-# A display that goes away while the window is open: exit code 1, no crash.
+# A display that goes away while the window is open: exit code 1, no crash, and one line that says
+# it is the program's.
 start_display 1024x768
 xvfb=${pids[-1]}
-"$adder" >"$work/adder.log" 2>&1 &
+mkdir -p -m 700 "$work/runtime"
+XDG_RUNTIME_DIR="$work/runtime" "$adder" >"$work/adder.log" 2>&1 &
 adder_pid=$!
 pids+=($adder_pid)
 wait_window "$caption" >/dev/null || fail "the main window did not appear: $(cat "$work/adder.log")"
@@ -52,6 +54,8 @@ kill "$xvfb"
 rc=0
 wait_exit "$adder_pid" || rc=$?
 ((rc == 1)) || fail "after the display went away: exit code $rc, not 1: $(cat "$work/adder.log")"
+[[ $(wc -l <"$work/adder.log") -eq 1 && "$(cat "$work/adder.log")" == "adder: "* ]] ||
+    fail "after the display went away it did not print one line of its own: $(cat "$work/adder.log")"
 passed=$((passed + 1))
 
 # The start command on a display, with no runtime folder set (as root, or through su): what it
