@@ -24,6 +24,8 @@
 #include <climits>
 #include <vector>
 
+#include "app/WindowFrame.h"
+
 namespace {
 
 // The screen area a box over parent may take: the available area of parent's screen, less the frame
@@ -33,10 +35,8 @@ QRect AvailableFor(const QWidget* parent)
     const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return {};
-    QMargins frame;
-    if (parent && parent->window()->windowHandle())
-        frame = parent->window()->windowHandle()->frameMargins();
-    return screen->availableGeometry().marginsRemoved(frame);
+    const QWindow* window = parent ? parent->window()->windowHandle() : nullptr;
+    return screen->availableGeometry().marginsRemoved(window ? FrameOf(window) : QMargins());
 }
 
 // A long text's view: read-only, laid out a paragraph at a time as it scrolls into view. A paragraph
@@ -223,9 +223,11 @@ private:
     {
         if (!box_->isVisible() || !box_->windowHandle())
             return;
-        const QRect available = box_->screen()->availableGeometry().marginsRemoved(box_->windowHandle()->frameMargins());
+        const QRect available = box_->screen()->availableGeometry().marginsRemoved(FrameOf(box_->windowHandle()));
         if (auto* longBox = dynamic_cast<TLongErrorBox*>(box_))
             longBox->SizeTo(available);
+        if (!CanPlaceWindows())
+            return; // the compositor places the box
         QRect client = box_->geometry();
         client.setSize(box_->size());
         client.moveLeft(std::max(available.left(), std::min(client.left(), available.right() + 1 - client.width())));

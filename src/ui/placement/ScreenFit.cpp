@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "app/WindowFrame.h"
 #include "ui/placement/Placement.h"
 
 TScreenFit::TScreenFit(QWidget* window, QPoint designedFrameTopLeft, QSize designedClient)
@@ -77,8 +78,8 @@ void TScreenFit::Fit(TFrom from)
     fittedMargins_ = margins;
     // The frame's margins come in whole logical pixels, rounded from the device's; at any scale but
     // 1 one more pixel each way keeps the frame's device pixels on the screen.
-    QMargins frame = margins;
-    if (!margins.isNull() && window_->devicePixelRatioF() != 1.0)
+    QMargins frame = FrameOf(handle);
+    if (!frame.isNull() && window_->devicePixelRatioF() != 1.0)
         frame += QMargins(1, 1, 1, 1);
     const QRect current = window_->geometry();
     const QPoint topLeft = from == TFrom::Design ? designedTopLeft_ : current.topLeft() - QPoint(frame.left(), frame.top());
@@ -87,6 +88,12 @@ void TScreenFit::Fit(TFrom from)
     // The client area's own place, in one request: moving by the frame's corner would leave it to
     // Qt's idea of the frame, which may be stale just as the frame changes.
     const QRect requested(place.FrameTopLeft + QPoint(frame.left(), frame.top()), place.ClientSize);
+    if (!CanPlaceWindows()) {
+        // The compositor places the window: it is only sized to fit.
+        if (requested.size() != current.size())
+            window_->resize(requested.size());
+        return;
+    }
     if (framed)
         // Straight to the window system even where Qt thinks the window is there already: a window
         // manager that has just framed it may apply a request made before last.
