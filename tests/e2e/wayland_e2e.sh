@@ -1,0 +1,170 @@
+#!/usr/bin/env bash
+# The real adder binary natively on Wayland, under a real compositor (sway, headless, floating its
+# windows as GNOME and KDE Plasma do): it starts with its id, computes what is typed, shows the error
+# box and lets the keyboard dismiss it, keeps its title bar on the screen at 1920 x 1080 at 150 % and
+# at 1280 x 800 at 200 %, says in one line of its own that a display can't be reached, and ends with
+# one such line when the compositor goes away.
+# Usage: wayland_e2e.sh ADDER   (needs root: sway refuses to run as root, so it and the program run as
+#                                an unprivileged user)
+set -euo pipefail
+adder=$1
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/session.sh"
+chmod 755 "$work"
+
+# The user everything runs as, with a home and a runtime folder of its own.
+uid=65534 gid=65534
+mkdir -p "$work/home" "$work/runtime"
+chmod 700 "$work/runtime"
+chown "$uid:$gid" "$work/home" "$work/runtime"
+# "${as_user[@]}" COMMAND: runs it as that user, in a plain environment (the sanitizers' settings kept);
+# in the background, $! is the command's own process.
+as_user=(setpriv --reuid=$uid --regid=$gid --clear-groups env -i PATH=/usr/bin:/bin HOME="$work/home"
+         XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8)
+for sanitizer in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
+    [[ -n "${!sanitizer:-}" ]] && as_user+=("$sanitizer=${!sanitizer}")
+done
+app_id=local.adder.Adder
+
+# start_sway WxH SCALE: a headless sway of one output of that size and scale.
+start_sway() {
+    printf 'output HEADLESS-1 resolution %s scale %s\nfor_window [app_id="%s"] floating enable\n' "$1" "$2" "$app_id" \
+        >"$work/sway.conf"
+    chmod 644 "$work/sway.conf"
+    "${as_user[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
+        >"$work/sway.log" 2>&1 &
+    sway_pid=$!
+    pids+=($sway_pid)
+    poll 10 has_socket || fail "sway did not start: $(tail -n 20 "$work/sway.log")"
+    wayland=$(basename "$(ls "$work/runtime"/wayland-? | head -n1)")
+    swaysock=$(ls "$work/runtime"/sway-ipc.*.sock)
+    # One keyboard for the whole session: a keyboard made and dropped for each key loses the first keys.
+    "${as_user[@]}" WAYLAND_DISPLAY="$wayland" wtype -s 7200000 >/dev/null 2>&1 &
+    pids+=($!)
+}
+has_socket() { ls "$work/runtime"/sway-ipc.*.sock >/dev/null 2>&1 && ls "$work/runtime"/wayland-? >/dev/null 2>&1; }
+stop_sway() {
+    kill "$sway_pid" 2>/dev/null || true
+    wait "$sway_pid" 2>/dev/null || true
+    rm -f "$work/runtime"/wayland-* "$work/runtime"/sway-ipc.*
+}
+way() { "${as_user[@]}" WAYLAND_DISPLAY="$wayland" SWAYSOCK="$swaysock" "$@"; }
+keys() { way wtype "$@"; }
+
+# view NAME: "app_id output-x output-y output-w output-h x y w h title-y" of the window of that title,
+# its whole frame (borders and title bar) on the output; fails while there is none.
+view() {
+    way swaymsg -t get_tree | python3 -c '
+import json, sys
+name = sys.argv[1]
+def walk(node, output):
+    if node.get("type") == "output":
+        output = node["rect"]
+    if node.get("pid") and node.get("name") == name:
+        r, d = node["rect"], node["deco_rect"]
+        print(node.get("app_id"), output["x"], output["y"], output["width"], output["height"],
+              r["x"], r["y"], r["width"], r["height"], d["y"] if d["height"] else r["y"])
+        sys.exit(0)
+    for child in node.get("nodes", []) + node.get("floating_nodes", []):
+        walk(child, output)
+walk(json.load(sys.stdin), None)
+sys.exit(1)' "$1"
+}
+# on_screen NAME: the window's frame, title bar included, lies wholly on its output.
+on_screen() {
+    local id ox oy ow oh x y w h top
+    read -r id ox oy ow oh x y w h top < <(view "$1") || return 1
+    ((x >= ox && top >= oy && x + w <= ox + ow && y + h <= oy + oh))
+}
+no_view() { ! view "$1" >/dev/null; }
+report() {
+    local id ox oy ow oh x y w h top
+    read -r id ox oy ow oh x y w h top < <(view "$1")
+    echo "$2: '$1' frame ${w}x$((y + h - top)) at $x,$top (title bar from $top, client from $y); output ${ow}x${oh}"
+}
+# copied: what Ctrl+C in the focused field put on the clipboard.
+copied() {
+    way wl-copy --clear >/dev/null 2>&1 || true
+    keys -M ctrl c -m ctrl
+    local text=
+    for _ in $(seq 50); do
+        text=$(way timeout 2 wl-paste --no-newline 2>/dev/null || true)
+        [[ -n "$text" ]] && break
+        sleep 0.05
+    done
+    printf '%s' "$text"
+}
+start_adder() {
+    "${as_user[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland "$adder" >"$work/adder.log" 2>&1 &
+    app=$!
+    pids+=($app)
+    poll 20 on_screen "$caption" || { report "$caption" "$1" || true; fail "$1: the window is not wholly on the screen: $(cat "$work/adder.log")"; }
+}
+passed=0
+
+# --- 1920 x 1080 at 150 %: 1280 x 720 logical pixels, less than the designed window.
+start_sway 1920x1080 1.5
+start_adder "1920x1080 at 1.5"
+report "$caption" "1920x1080 at 1.5"
+read -r id _ < <(view "$caption")
+[[ "$id" == "$app_id" ]] || fail "the window's app_id is '$id', not the desktop entry's '$app_id'"
+# X = 01 and Y = 01: the carry and the sum of 1 + 1 in the first digit. Tab goes on to the outputs.
+keys 1 -k Tab 1 -k Tab 0 -k Tab 0
+for _ in 1 2 3 4 5 6; do keys -k Tab; done
+keys -k Return
+for _ in 1 2 3 4 5; do keys -M shift -k Tab -m shift; done
+results=()
+for _ in 1 2 3 4 5; do
+    results+=("$(copied)")
+    keys -k Tab
+done
+[[ "${results[*]}" == "1 1 0 1 0" ]] || fail "Compute gave P1 P1 S1 S2 P2 = ${results[*]}, not 1 1 0 1 0"
+passed=$((passed + 1))
+# Clear, then Compute on the empty fields: the error box, on the screen, gone by Esc.
+keys -k Tab -k Return
+keys -M shift -k Tab -m shift -k Return
+poll 10 on_screen adder || { report adder "the error box" || true; fail "the error box is not wholly on the screen"; }
+report adder "the error box on 1920x1080 at 1.5"
+keys -k Escape
+poll 10 no_view adder || fail "Esc did not dismiss the error box"
+passed=$((passed + 1))
+# The compositor goes away under the window: one line of the program's own, exit code 1.
+stop_sway
+rc=0
+wait_exit "$app" || rc=$?
+((rc == 1)) || fail "after the compositor went away: exit code $rc, not 1: $(cat "$work/adder.log")"
+[[ $(wc -l <"$work/adder.log") -eq 1 && "$(cat "$work/adder.log")" == "adder: "* ]] ||
+    fail "after the compositor went away it did not print one line of its own: $(cat "$work/adder.log")"
+echo "the compositor went away: $(cat "$work/adder.log")"
+passed=$((passed + 1))
+
+# --- 1280 x 800 at 200 %: 640 x 400 logical pixels.
+start_sway 1280x800 2
+start_adder "1280x800 at 2"
+report "$caption" "1280x800 at 2"
+# 100 000 characters pasted into X1: the error box as high as the screen allows, its title bar on it.
+head -c 100000 /dev/zero | tr '\0' '7' >"$work/paste"
+chmod 644 "$work/paste"
+way wl-copy <"$work/paste" 2>/dev/null
+keys -M ctrl v -m ctrl
+for _ in 1 2 3 4 5 6 7 8 9; do keys -k Tab; done
+keys -k Return
+poll 20 on_screen adder || { report adder "the long error box" || true; fail "the long error box is not wholly on the screen"; }
+report adder "the long error box on 1280x800 at 2"
+keys -k Escape
+poll 10 no_view adder || fail "Esc did not dismiss the long error box"
+kill "$app" 2>/dev/null || true
+wait "$app" 2>/dev/null || true
+passed=$((passed + 1))
+
+# --- A display that can't be reached, named by the platform, or by the session alone.
+for platform in wayland ""; do
+    rc=0
+    way WAYLAND_DISPLAY=wayland-nope ${platform:+QT_QPA_PLATFORM=$platform} "$adder" >"$work/out" 2>"$work/err" || rc=$?
+    ((rc == 1)) || fail "wayland-nope (platform '$platform'): exit code $rc, not 1: $(cat "$work/err")"
+    [[ "$(cat "$work/err")" == "adder: cannot open display wayland-nope" ]] ||
+        fail "wayland-nope (platform '$platform'): stderr is not one line of the program's: $(cat "$work/err")"
+    passed=$((passed + 1))
+done
+stop_sway
+echo "$passed passed, 0 failed"
