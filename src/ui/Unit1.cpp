@@ -198,6 +198,7 @@ void TForm1::Button2Click()
 {
     for (std::size_t i = 0; i < FieldLayout().size(); ++i)
         (this->*kFieldMembers[i])->clear();
+    reader_->AnnounceCleared();
 }
 
 void TForm1::Button3Click() { close(); }

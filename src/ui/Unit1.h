@@ -35,7 +35,7 @@ public:
     // Compute: converts Edit1 to Edit4 and, only when all four are integers, writes P1, P1, S1, S2,
     // P2 into Edit5 to Edit9. A text that is no integer throws EConvertError and nothing is written.
     void Button1Click();
-    // Clear: empties Edit1 to Edit9, in that order.
+    // Clear: empties Edit1 to Edit9, in that order, and tells a listening reader so.
     void Button2Click();
     // Close: closes the window, which ends the program.
     void Button3Click();

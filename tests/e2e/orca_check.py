@@ -152,8 +152,12 @@ if not explore:
         if not any(formula in u for u in review):
             failures.append(f"flat review: did not hear {formula!r}")
 
+# Clear says what it did, and the focus stays.
+step("Tab to Clear", ["Tab"], ["Очистить"], never=["="])
+step("Clear", ["Return"], ["Поля очищены"])
+
 # A bad text: the error box is announced with its message.
-for i, name in enumerate(["Очистить", "Закрыть", "X1, Первый"], 1):
+for i, name in enumerate(["Закрыть", "X1, Первый"], 1):
     step(f"Tab {i} to X1", ["Tab"], [name], never=["="])
 step("type a", ["a"], ["a"])
 for i, name in enumerate(tab_order[:9], 1):

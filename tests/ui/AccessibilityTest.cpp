@@ -311,6 +311,24 @@ private slots:
         Fields(form).SetInputs({});
     }
 
+    // Clear tells a listening reader that it emptied the fields, without moving the focus.
+    void clearAnnouncesItself()
+    {
+        auto* announcement = form->findChild<TAnnouncement*>();
+        QVERIFY(announcement);
+        QStringList notices;
+        const QMetaObject::Connection heardBy =
+            connect(announcement, &TAnnouncement::Announced, this, [&](const QString& text) { notices << text; });
+        Fields(form).SetInputs({"1", "0", "1", "0"});
+        form->Button2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(form->Button2, Qt::Key_Space);
+        disconnect(heardBy);
+        QCOMPARE(notices, QStringList{QStringLiteral("Поля очищены")});
+        QCOMPARE(Fields(form).Inputs(), QStringList(4, QString()));
+        QVERIFY(form->Button2->hasFocus());
+        QCOMPARE(Of(announcement)->text(QAccessible::Name), QStringLiteral("Поля очищены"));
+    }
+
     void windowDescribesHowToUseIt()
     {
         QAccessibleInterface* face = Of(form);

@@ -130,3 +130,5 @@ QString TReader::GateText(const QObject* gate) const
 }
 
 void TReader::AnnounceResults(const TSignalTexts& results) { announcement_->Announce(Results(results)); }
+
+void TReader::AnnounceCleared() { announcement_->Announce(QStringLiteral("Поля очищены")); }

@@ -45,6 +45,8 @@ public:
     // Tells a listening reader what Compute gave, without moving the focus: "P1 = 1, S1 = 0, ...",
     // each output signal once, in the order of the fields.
     void AnnounceResults(const TSignalTexts& results);
+    // Tells a listening reader that Clear emptied the fields: "Поля очищены".
+    void AnnounceCleared();
 
 private:
     TDrawing* canvas_;
