@@ -127,7 +127,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     QRect extent(0, 0, 0, 0);
     for (const TGraphicControl* item : canvas_->Items())
         extent |= item->BoundsRect();
-    setAccessibleDescription(QString::fromUtf8(DrawingLayout()[kInstructionLabel.Index].Text));
 
     // A reader meets each block of the circuit as a group over the gate boxes and fields in it, which
     // are made on it; it lies where its members lie.

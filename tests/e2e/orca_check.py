@@ -109,15 +109,15 @@ def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True)
     return said
 
 # Orca's start: the window, its instruction and the field that has the focus.
-step("start", [], ["Модель полного одноразрядного сумматора", "Для выполнения операции",
-                   "X1, Первый разряд числа X (X1)"], most=40, deadline=60)
+step("start", [], ["Модель полного одноразрядного сумматора", "X1, Первый разряд числа X"], most=40,
+     deadline=60)
 
 # One pass through the tab order: each move says the control and no formula.
-tab_order = ["Y1, Первый разряд числа Y (Y1)", "X2, Второй разряд числа X (X2)", "Y2, Второй разряд числа Y (Y2)",
-             "P1, Перенос из первого разряда (P1), на выходе полусумматора",
-             "P1, Перенос из первого разряда (P1), на входе полного одноразрядного сумматора",
-             "S1, Первый разряд суммы (S1)", "S2, Второй разряд суммы (S2)", "P2, Перенос из второго разряда (P2)",
-             "Вычислить", "Очистить", "Закрыть", "X1, Первый разряд числа X (X1)"]
+tab_order = ["Y1, Первый разряд числа Y", "X2, Второй разряд числа X", "Y2, Второй разряд числа Y",
+             "P1, Перенос из первого разряда, на выходе полусумматора",
+             "P1, Перенос из первого разряда, на входе полного одноразрядного сумматора",
+             "S1, Первый разряд суммы", "S2, Второй разряд суммы", "P2, Перенос из второго разряда",
+             "Вычислить", "Очистить", "Закрыть", "X1, Первый разряд числа X"]
 for i, name in enumerate(tab_order, 1):
     step(f"Tab {i}", ["Tab"], [name], never=["="])
 step("Shift+Tab", ["shift+Tab"], ["Закрыть"], never=["="])
@@ -163,7 +163,8 @@ step("type a", ["a"], ["a"])
 for i, name in enumerate(tab_order[:9], 1):
     step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
 step("Compute a bad text", ["Return"], ["'a' is not a valid integer value."])
-step("OK", ["Return"], ["Вычислить"])
+# Closed, the box leaves the focus on Compute; of the window only its title is heard again.
+step("OK", ["Return"], ["Вычислить"], never=["Для выполнения"])
 
 step("Alt+F4", ["alt+F4"], [], deadline=5, to_orca=False)
 

@@ -1,6 +1,7 @@
 // What a screen reader is told about the window, read through QAccessible: the tree a listener
 // walks, the names of its items, and how the formulas are read.
 #include <QAccessible>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
@@ -69,18 +70,18 @@ private slots:
             QTest::newRow(why) << QString::fromLatin1(item) << role << name;
         };
         using R = QAccessible::Role;
-        row("field X1: the caption's Cyrillic Х read as the Latin X of the field's name", "Edit1", R::EditableText,
-            "X1, Первый разряд числа X (X1)");
-        row("field Y1", "Edit2", R::EditableText, "Y1, Первый разряд числа Y (Y1)");
-        row("field X2", "Edit3", R::EditableText, "X2, Второй разряд числа X (X2)");
-        row("field Y2", "Edit4", R::EditableText, "Y2, Второй разряд числа Y (Y2)");
+        row("field X1: the caption's Cyrillic Х read as the Latin X, the signal said once", "Edit1", R::EditableText,
+            "X1, Первый разряд числа X");
+        row("field Y1", "Edit2", R::EditableText, "Y1, Первый разряд числа Y");
+        row("field X2", "Edit3", R::EditableText, "X2, Второй разряд числа X");
+        row("field Y2", "Edit4", R::EditableText, "Y2, Второй разряд числа Y");
         row("field P1 leaving the half adder", "Edit5", R::EditableText,
-            "P1, Перенос из первого разряда (P1), на выходе полусумматора");
+            "P1, Перенос из первого разряда, на выходе полусумматора");
         row("field P1 entering the full adder", "Edit6", R::EditableText,
-            "P1, Перенос из первого разряда (P1), на входе полного одноразрядного сумматора");
-        row("field S1", "Edit7", R::EditableText, "S1, Первый разряд суммы (S1)");
-        row("field S2", "Edit8", R::EditableText, "S2, Второй разряд суммы (S2)");
-        row("field P2", "Edit9", R::EditableText, "P2, Перенос из второго разряда (P2)");
+            "P1, Перенос из первого разряда, на входе полного одноразрядного сумматора");
+        row("field S1", "Edit7", R::EditableText, "S1, Первый разряд суммы");
+        row("field S2", "Edit8", R::EditableText, "S2, Второй разряд суммы");
+        row("field P2", "Edit9", R::EditableText, "P2, Перенос из второго разряда");
         row("button compute", "Button1", R::Button, "Вычислить");
         row("button clear", "Button2", R::Button, "Очистить");
         row("button close", "Button3", R::Button, "Закрыть");
@@ -93,11 +94,11 @@ private slots:
         row("P2 negated inside a formula", "Label31", R::StaticText, "( X2 или Y2 или P1 ) и не P2");
         row("P2 formula", "Label24", R::StaticText, "P2 = ( X2 и Y2 ) или ( X2 и P1 ) или ( Y2 и P1 )");
         row("spaced title read as words, in lower case", "Label15", R::StaticText, "двухразрядный сумматор");
-        row("AND gate of the carry", "Panel1", R::StaticText, "элемент и: P1 = X1 и Y1");
-        row("OR gate", "Panel2", R::StaticText, "элемент или: X1 или Y1");
-        row("NOT gate", "Panel3", R::StaticText, "элемент не: не ( X1 и Y1 )");
+        row("AND gate of the carry", "Panel1", R::StaticText, "элемент и, P1 = X1 и Y1");
+        row("OR gate", "Panel2", R::StaticText, "элемент или, X1 или Y1");
+        row("NOT gate", "Panel3", R::StaticText, "элемент не, не ( X1 и Y1 )");
         row("last gate says the whole S2 formula", "Panel13", R::StaticText,
-            "элемент или: S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )");
+            "элемент или, S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )");
         row("half adder, a section (a panel would have its formulas read on entry)", "Shape1Block", R::Section,
             "полусумматор");
         row("full adder", "Shape22Block", R::Section, "полный одноразрядный сумматор");
@@ -186,7 +187,7 @@ private slots:
     {
         for (const TGateRow& row : GateLayout()) {
             const QString name = Reach(QString::fromLatin1(row.Name))->text(QAccessible::Name);
-            QVERIFY2(name.startsWith(QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(": ")),
+            QVERIFY2(name.startsWith(QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(", ")),
                      qPrintable(name));
             QVERIFY2(name.size() > 8, qPrintable(name));
         }
@@ -329,13 +330,30 @@ private slots:
         QCOMPARE(Of(announcement)->text(QAccessible::Name), QStringLiteral("Поля очищены"));
     }
 
-    void windowDescribesHowToUseIt()
+    // The window is named by its caption and has no description: a reader would read one out again
+    // each time the window is activated, as when the error box closes. The instruction is met as the
+    // second text above the circuit, without the quotes a reader would read out.
+    void windowIsNamedAndItsInstructionIsALabel()
     {
         QAccessibleInterface* face = Of(form);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Модель полного одноразрядного сумматора"));
-        QCOMPARE(face->text(QAccessible::Description),
+        QCOMPARE(face->text(QAccessible::Description), QString());
+        QAccessibleInterface* instruction = Canvas()->child(1);
+        QCOMPARE(NameOf(instruction), QStringLiteral("Label13"));
+        QCOMPARE(instruction->text(QAccessible::Name),
                  QStringLiteral("Для выполнения операции вычисления, введите в поля слева от полусумматора и "
-                                "сумматора цифры разрядов двоичных чисел и нажмите \"Вычислить\"."));
+                                "сумматора цифры разрядов двоичных чисел и нажмите Вычислить."));
+    }
+
+    // Nothing a listener meets has a sign that a reader reads out as a word: no quotes, no colon, and
+    // no signal in brackets after its name.
+    void namesHaveNoSignsReadAloud()
+    {
+        Walk(Canvas(), [&](QAccessibleInterface* face) {
+            const QString name = face->text(QAccessible::Name);
+            QVERIFY2(!name.contains(u'"') && !name.contains(u':'), qPrintable(name));
+            QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\([XYSP]\\d\\)"))), qPrintable(name));
+        });
     }
 
     void resultFieldReadsItsValueAfterCompute()

@@ -66,8 +66,8 @@ TReader::TReader(TDrawing* drawing, TReadingOrder order, std::vector<TBlockGroup
     for (const TReadingItem& item : order.After)
         drawing_.push_back(object(item));
 
-    // A field is read as its signal and the caption beside it, "X1, Первый разряд числа X (X1)",
-    // and where it sits when its signal has two fields.
+    // A field is read as its signal and the caption beside it, "X1, Первый разряд числа X", and where
+    // it sits when its signal has two fields.
     for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
         const TFieldRow& row = FieldLayout()[i];
         QString name = QString::fromLatin1(SignalName(row.Signal)) + QStringLiteral(", ") +
@@ -125,7 +125,7 @@ QString TReader::GateText(const QObject* gate) const
     if (found == gates_.end())
         return {};
     const TGateRow& row = GateLayout()[std::size_t(found - gates_.begin())];
-    return QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(": ") +
+    return QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(", ") +
            Spoken(DrawingLayout()[row.Output.begin()->Index]);
 }
 

@@ -37,7 +37,7 @@ public:
     const std::vector<QObject*>& Members(const TBlockGroup* block) const;
     // The group that object is met in, or null where it is met on the drawing.
     TBlockGroup* GroupOf(const QObject* object) const;
-    // What a reader hears for a drawn label (its row's spoken text) and for a gate box ("элемент и:
+    // What a reader hears for a drawn label (its row's spoken text) and for a gate box ("элемент и,
     // P1 = X1 и Y1"). Empty for other objects.
     QString LabelText(const QObject* label) const;
     QString GateText(const QObject* gate) const;

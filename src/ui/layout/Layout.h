@@ -44,8 +44,10 @@ enum class TDrawnKind { Rectangle, Circle, Label };
 // meant (empty: the text as drawn): operators as lowercase words ("&&" as "и", "\/" as "или"), the
 // part under a negation bar with "не" before it, a signal in the Latin letters of its field's name
 // where the drawing writes it in Cyrillic, capitals in lower case (a synthesiser spells a capital
-// word), a spaced-out title as its words. A formula that the drawing writes over several labels is
-// spoken whole by its first label.
+// word), a spaced-out title as its words, and no quotes around a word, which a reader reads out as
+// signs. A field's caption is heard without the signal in brackets that ends it, since the field's
+// name says the signal first. A formula that the drawing writes over several labels is spoken whole
+// by its first label.
 struct TDrawnRow {
     const char* Name;
     TDrawnKind Kind;
@@ -102,17 +104,17 @@ constexpr auto kAny = [](const auto&) { return true; };
 inline constexpr auto kDrawing = std::to_array<TDrawnRow>({
     {"Shape2", TDrawnKind::Rectangle, 80, 120, 1017, 569, TColorName::BtnFace},
     {"Label1", TDrawnKind::Label, 18, 8, 729, 40, TColorName::BtnFace, 17, true, "Перед вами модель двухразрядного сумматора, состоящего из полусумматора для младшего разряда и полного одноразрядного сумматора для следующего разряда."},
-    {"Label2", TDrawnKind::Label, 336, 88, 358, 20, TColorName::BtnFace, 17, false, "Для выхода из программы нажмите \"Закрыть\"."},
-    {"Label3", TDrawnKind::Label, 13, 88, 315, 20, TColorName::BtnFace, 17, false, " Для очистки полей нажмите \"Очистить\"."},
-    {"Label4", TDrawnKind::Label, 8, 128, 54, 64, TColorName::BtnFace, 13, true, "Первый разряд числа Х (Х1)", "Первый разряд числа X (X1)"},
-    {"Label5", TDrawnKind::Label, 8, 264, 54, 64, TColorName::BtnFace, 13, true, "Первый разряд числа Y (Y1)"},
-    {"Label6", TDrawnKind::Label, 1104, 176, 54, 64, TColorName::BtnFace, 13, true, "Первый разряд суммы (S1)"},
-    {"Label7", TDrawnKind::Label, 1008, 280, 82, 48, TColorName::BtnFace, 13, true, "Перенос из первого разряда (P1)"},
-    {"Label9", TDrawnKind::Label, 8, 384, 53, 64, TColorName::BtnFace, 13, true, "Второй разряд числа Х (Х2)", "Второй разряд числа X (X2)"},
-    {"Label10", TDrawnKind::Label, 8, 528, 54, 64, TColorName::BtnFace, 13, true, "Второй разряд числа Y (Y2)"},
-    {"Label11", TDrawnKind::Label, 1104, 360, 51, 64, TColorName::BtnFace, 13, true, "Второй разряд суммы (S2)"},
-    {"Label12", TDrawnKind::Label, 1008, 608, 82, 48, TColorName::BtnFace, 13, true, "Перенос из второго разряда (P2)"},
-    {"Label8", TDrawnKind::Label, 112, 368, 82, 48, TColorName::BtnFace, 13, true, "Перенос из первого разряда (P1)"},
+    {"Label2", TDrawnKind::Label, 336, 88, 358, 20, TColorName::BtnFace, 17, false, "Для выхода из программы нажмите \"Закрыть\".", "Для выхода из программы нажмите Закрыть."},
+    {"Label3", TDrawnKind::Label, 13, 88, 315, 20, TColorName::BtnFace, 17, false, " Для очистки полей нажмите \"Очистить\".", "Для очистки полей нажмите Очистить."},
+    {"Label4", TDrawnKind::Label, 8, 128, 54, 64, TColorName::BtnFace, 13, true, "Первый разряд числа Х (Х1)", "Первый разряд числа X"},
+    {"Label5", TDrawnKind::Label, 8, 264, 54, 64, TColorName::BtnFace, 13, true, "Первый разряд числа Y (Y1)", "Первый разряд числа Y"},
+    {"Label6", TDrawnKind::Label, 1104, 176, 54, 64, TColorName::BtnFace, 13, true, "Первый разряд суммы (S1)", "Первый разряд суммы"},
+    {"Label7", TDrawnKind::Label, 1008, 280, 82, 48, TColorName::BtnFace, 13, true, "Перенос из первого разряда (P1)", "Перенос из первого разряда"},
+    {"Label9", TDrawnKind::Label, 8, 384, 53, 64, TColorName::BtnFace, 13, true, "Второй разряд числа Х (Х2)", "Второй разряд числа X"},
+    {"Label10", TDrawnKind::Label, 8, 528, 54, 64, TColorName::BtnFace, 13, true, "Второй разряд числа Y (Y2)", "Второй разряд числа Y"},
+    {"Label11", TDrawnKind::Label, 1104, 360, 51, 64, TColorName::BtnFace, 13, true, "Второй разряд суммы (S2)", "Второй разряд суммы"},
+    {"Label12", TDrawnKind::Label, 1008, 608, 82, 48, TColorName::BtnFace, 13, true, "Перенос из второго разряда (P2)", "Перенос из второго разряда"},
+    {"Label8", TDrawnKind::Label, 112, 368, 82, 48, TColorName::BtnFace, 13, true, "Перенос из первого разряда (P1)", "Перенос из первого разряда"},
     {"Shape1", TDrawnKind::Rectangle, 200, 160, 745, 169, TColorName::SkyBlue},
     {"Label14", TDrawnKind::Label, 504, 168, 135, 20, TColorName::SkyBlue, 17, false, "ПОЛУСУММАТОР", "полусумматор"},
     {"Shape3", TDrawnKind::Rectangle, 40, 240, 305, 9, TColorName::Black},
@@ -200,7 +202,7 @@ inline constexpr auto kDrawing = std::to_array<TDrawnRow>({
     {"Shape13", TDrawnKind::Rectangle, 880, 440, 9, 97, TColorName::Black},
     {"Shape29", TDrawnKind::Rectangle, 880, 440, 249, 9, TColorName::Black},
     {"Shape36", TDrawnKind::Rectangle, 976, 600, 9, 81, TColorName::Black},
-    {"Label13", TDrawnKind::Label, 16, 48, 636, 40, TColorName::BtnFace, 17, true, "Для выполнения операции вычисления, введите в поля слева от полусумматора и сумматора цифры разрядов двоичных чисел и нажмите \"Вычислить\"."},
+    {"Label13", TDrawnKind::Label, 16, 48, 636, 40, TColorName::BtnFace, 17, true, "Для выполнения операции вычисления, введите в поля слева от полусумматора и сумматора цифры разрядов двоичных чисел и нажмите \"Вычислить\".", "Для выполнения операции вычисления, введите в поля слева от полусумматора и сумматора цифры разрядов двоичных чисел и нажмите Вычислить."},
 });
 
 // A drawn label, or a drawn rectangle, by name.
@@ -213,8 +215,6 @@ consteval TDrawnRef RectangleNamed(std::string_view name)
     return layout_detail::Find(kDrawing, name, [](const TDrawnRow& r) { return r.Kind == TDrawnKind::Rectangle; });
 }
 
-// The label whose text tells how to use the window; it is also the window's accessible description.
-inline constexpr TDrawnRef kInstructionLabel = LabelNamed("Label13");
 
 // The two blocks of the circuit: the drawn rectangle and the label that titles it. A reader meets a
 // block's gate boxes and fields (their rows name the block) and every label that lies level with it
