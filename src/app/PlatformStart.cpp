@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -106,9 +107,19 @@ bool Answers(const QByteArray& platform)
     return true; // offscreen, VNC and the like need no display of the user's
 }
 
+// A message comes as one line of the program's. The toolkit's threads may report the same event at
+// once (a Wayland connection that broke is seen by the thread that reads it and the one that
+// writes): a line the same as the one just before is not said again.
 void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), qFormatLogMessage(type, context, message).toLocal8Bit().constData());
+    static std::mutex lock;
+    static QByteArray last;
+    const QByteArray line = qFormatLogMessage(type, context, message).toLocal8Bit();
+    const std::lock_guard<std::mutex> held(lock);
+    if (line == last)
+        return;
+    last = line;
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), line.constData());
     std::fflush(stderr);
 }
 

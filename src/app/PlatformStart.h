@@ -8,9 +8,10 @@
 //   where the toolkit would abort with advice to reinstall. The window systems are asked in the
 //   toolkit's own order (QT_QPA_PLATFORM's, else a Wayland session's compositor before the X
 //   server), before the toolkit asks them, so no wording of the toolkit's is relied on.
-// - Every message of the toolkit's is one line that starts with the program's name, so that a
-//   compositor or X server that goes away while the window is open ends the program (exit code 1,
-//   the toolkit's own) with one line that says whose it is.
+// - Every message of the toolkit's is one line that starts with the program's name, said once where
+//   the toolkit's threads report it twice over, so that a compositor or X server that goes away
+//   while the window is open ends the program (exit code 1, the toolkit's own) with one line that
+//   says whose it is.
 // - Without a session bus (none named by DBUS_SESSION_BUS_ADDRESS, none at $XDG_RUNTIME_DIR/bus),
 //   no bus is started for the program: D-Bus would otherwise launch a bus daemon for the display
 //   that outlives the program. A screen reader needs a session bus of its own anyway.
