@@ -50,15 +50,17 @@ for spoken in ("S1 = ( X1 или Y1 ) и не ( X1 и Y1 )", "не ( X1 и Y1 )"
     if spoken not in names:
         failures.append(f"no item reads {spoken!r}")
 
-# What a reader reviewing the window's text gets for a label is what its name says.
+# What a reader reviewing the window's text gets for a label is what its name says; for a gate box,
+# the gate alone, since its formula is the label beside it.
 for _, role, name, node in met:
     if role == "label":
         try:
             text = node.queryText()
         except NotImplementedError:
             continue
-        if text.getText(0, -1) != name:
-            failures.append(f"a label's text {text.getText(0, -1)!r} is not its name {name!r}")
+        expected = name.split(",")[0] if name.startswith("элемент ") else name
+        if text.getText(0, -1) != expected:
+            failures.append(f"a label's text {text.getText(0, -1)!r} is not {expected!r}")
 
 
 def index(predicate, what):

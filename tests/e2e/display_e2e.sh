@@ -46,7 +46,9 @@ fi
 start_display 1024x768
 xvfb=${pids[-1]}
 mkdir -p -m 700 "$work/runtime"
-XDG_RUNTIME_DIR="$work/runtime" "$adder" >"$work/adder.log" 2>&1 &
+# The toolkit ends the program from where it found the display gone, with every object alive: a
+# leak check at that exit would report the system libraries' memory, so it is not asked for here.
+XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" >"$work/adder.log" 2>&1 &
 adder_pid=$!
 pids+=($adder_pid)
 wait_window "$caption" >/dev/null || fail "the main window did not appear: $(cat "$work/adder.log")"

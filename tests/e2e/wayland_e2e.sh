@@ -94,8 +94,11 @@ copied() {
     done
     printf '%s' "$text"
 }
+# The toolkit ends the program from where it found the compositor gone, with every object alive: a
+# leak check at that exit would report the system libraries' memory, so it is not asked for.
 start_adder() {
-    "${as_user[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland "$adder" >"$work/adder.log" 2>&1 &
+    "${as_user[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" >"$work/adder.log" 2>&1 &
     app=$!
     pids+=($app)
     poll 20 on_screen "$caption" || { report "$caption" "$1" || true; fail "$1: the window is not wholly on the screen: $(cat "$work/adder.log")"; }

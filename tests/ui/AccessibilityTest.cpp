@@ -183,10 +183,16 @@ private slots:
         QVERIFY(!met.contains(QStringLiteral("Label34")));
     }
 
+    // A gate box is named by its gate and what it computes; a reader reviewing the window's text
+    // reads the gate alone, the formula being the label beside it.
     void gatesAreNamedByTheirGate()
     {
         for (const TGateRow& row : GateLayout()) {
-            const QString name = Reach(QString::fromLatin1(row.Name))->text(QAccessible::Name);
+            QAccessibleInterface* gate = Reach(QString::fromLatin1(row.Name));
+            QAccessibleTextInterface* text = gate->textInterface();
+            QVERIFY(text);
+            QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower());
+            const QString name = gate->text(QAccessible::Name);
             QVERIFY2(name.startsWith(QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(", ")),
                      qPrintable(name));
             QVERIFY2(name.size() > 8, qPrintable(name));

@@ -96,10 +96,41 @@ private:
     }
 };
 
+// A text interface over a text that does not change: no caret and no selection. What a reader that
+// reviews the window's text (Orca's flat review) reads of the object.
+class FixedTextInterface : public QAccessibleTextInterface {
+public:
+    virtual QString FixedText() const = 0;
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString text = FixedText();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > text.size())
+            return {};
+        return text.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(FixedText().size()); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = offset;
+        *endOffset = offset;
+        return {};
+    }
+};
+
 // A label of the drawing, which has no window of its own. Its name and the text its text interface
 // gives are both the text as read aloud (see TReader::LabelText), so that a reader that reviews the
 // window's text hears the negations and the operators as words, as one that reads names does.
-class LabelInterface : public QAccessibleObject, public QAccessibleTextInterface {
+class LabelInterface : public QAccessibleObject, public FixedTextInterface {
 public:
     explicit LabelInterface(TLabel* label) : QAccessibleObject(label) {}
 
@@ -112,6 +143,7 @@ public:
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }
 
+    using FixedTextInterface::text;
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? Spoken() : QString(); }
 
     QAccessible::State state() const override
@@ -145,31 +177,8 @@ public:
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-    // The text interface: static, with no caret and no selection.
-    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-    int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
-    int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
-    QString text(int startOffset, int endOffset) const override
-    {
-        const QString spoken = Spoken();
-        if (startOffset < 0 || endOffset < startOffset || startOffset > spoken.size())
-            return {};
-        return spoken.mid(startOffset, endOffset - startOffset);
-    }
-    int characterCount() const override { return int(Spoken().size()); }
+    QString FixedText() const override { return Spoken(); }
     QRect characterRect(int) const override { return rect(); }
-    int offsetAtPoint(const QPoint&) const override { return -1; }
-    void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* startOffset, int* endOffset) const override
-    {
-        *startOffset = offset;
-        *endOffset = offset;
-        return {};
-    }
 
 private:
     const TLabel* Label() const { return static_cast<const TLabel*>(object()); }
@@ -182,10 +191,20 @@ private:
 };
 
 // A gate box, read as its gate and the signal it computes; the text is made when first asked.
-class GateInterface : public QAccessibleWidget {
+// Its text, as a reader reviewing the window's text gets it, is the gate alone ("элемент и"): its
+// formula is the label beside it, which that reader reads on the same line.
+class GateInterface : public QAccessibleWidget, public FixedTextInterface {
 public:
     explicit GateInterface(TPanel* gate) : QAccessibleWidget(gate, QAccessible::StaticText) {}
 
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    using FixedTextInterface::text;
     QString text(QAccessible::Text kind) const override
     {
         if (kind != QAccessible::Name)
@@ -193,6 +212,13 @@ public:
         const TReader* reader = TReader::Of(widget());
         return reader ? reader->GateText(widget()) : QString();
     }
+
+    QString FixedText() const override
+    {
+        const TReader* reader = TReader::Of(widget());
+        return reader ? reader->GateKind(widget()) : QString();
+    }
+    QRect characterRect(int) const override { return rect(); }
 };
 
 // What Compute gave, for a reader to speak when it appears: a notification on the drawing, in no

@@ -119,14 +119,21 @@ QString TReader::LabelText(const QObject* label) const
     return Spoken(DrawingLayout()[std::size_t(found - items.begin())]);
 }
 
+QString TReader::GateKind(const QObject* gate) const
+{
+    const auto found = std::ranges::find(gates_, gate);
+    if (found == gates_.end())
+        return {};
+    return QStringLiteral("элемент ") + QString::fromUtf8(GateLayout()[std::size_t(found - gates_.begin())].Caption).toLower();
+}
+
 QString TReader::GateText(const QObject* gate) const
 {
     const auto found = std::ranges::find(gates_, gate);
     if (found == gates_.end())
         return {};
     const TGateRow& row = GateLayout()[std::size_t(found - gates_.begin())];
-    return QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(", ") +
-           Spoken(DrawingLayout()[row.Output.begin()->Index]);
+    return GateKind(gate) + QStringLiteral(", ") + Spoken(DrawingLayout()[row.Output.begin()->Index]);
 }
 
 void TReader::AnnounceResults(const TSignalTexts& results) { announcement_->Announce(Results(results)); }

@@ -41,6 +41,8 @@ public:
     // P1 = X1 и Y1"). Empty for other objects.
     QString LabelText(const QObject* label) const;
     QString GateText(const QObject* gate) const;
+    // A gate box's kind alone ("элемент и"), as a reader reviewing the window's text gets it.
+    QString GateKind(const QObject* gate) const;
 
     // Tells a listening reader what Compute gave, without moving the focus: "P1 = 1, S1 = 0, ...",
     // each output signal once, in the order of the fields.
