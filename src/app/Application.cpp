@@ -91,15 +91,18 @@ int TApplication::Run()
     return 0;
 }
 
-void TApplication::HandleException(std::exception_ptr error) { ShowException(MessageOf(error)); }
+void TApplication::HandleException(std::exception_ptr error)
+{
+    ShowException(MessageOf(error), failureNote_ ? failureNote_(error) : QString());
+}
 
-void TApplication::ShowException(const QString& message)
+void TApplication::ShowException(const QString& message, const QString& note)
 {
     if (QWidget* grabber = QWidget::mouseGrabber())
         grabber->releaseMouse();
     const QPointer<QWidget> focused = focusWidget();
     QWidget* parent = activeWindow() ? activeWindow() : mainForm_;
-    ShowErrorBox(title_, message, parent);
+    ShowErrorBox(title_, message, note, parent);
     // Back to the window, not a new entry into the control: a field does not select its text here.
     // The window is activated too, since without a window manager nothing else would.
     if (focused) {

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -48,17 +49,23 @@ public:
     // another exception's what(), or "Unknown exception".
     static QString MessageOf(std::exception_ptr error);
 
+    // Where the error box's text is not all a listener needs (which field held the text, say), note
+    // gives a screen reader's description of the box for the failure; empty, none. A window sets it
+    // for the failures of its own handlers, and clears it when it goes.
+    void SetFailureNote(std::function<QString(std::exception_ptr)> note) { failureNote_ = std::move(note); }
+
     // A backstop for exceptions thrown by event handlers that no Guarded() slot wraps.
     bool notify(QObject* receiver, QEvent* event) override;
 
 private:
-    void ShowException(const QString& message);
+    void ShowException(const QString& message, const QString& note);
     void AdoptForm(std::unique_ptr<QWidget> form);
 
     QString title_;
     QTranslator platformTexts_;
     std::vector<std::unique_ptr<QWidget>> forms_;
     QWidget* mainForm_ = nullptr;
+    std::function<QString(std::exception_ptr)> failureNote_;
 };
 
 // The application object while it exists.

@@ -277,7 +277,7 @@ bool MessageBoxShows(const QString& text, const QRect& available)
     return needed.width() <= width && needed.height() <= available.height() / 2;
 }
 
-QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* parent)
+QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* parent, const QString& note)
 {
     static const bool interfaces = [] {
         QAccessible::installFactory(LongErrorBoxInterface);
@@ -299,14 +299,15 @@ QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* paren
         box = new TLongErrorBox(caption, text, parent);
     }
     box->setObjectName(QStringLiteral("ErrorBox"));
+    box->setAccessibleDescription(note);
     box->setModal(true);
     new TBoxKeeper(box, text);
     return box;
 }
 
-void ShowErrorBox(const QString& caption, const QString& message, QWidget* parent)
+void ShowErrorBox(const QString& caption, const QString& message, const QString& note, QWidget* parent)
 {
-    QDialog* box = NewErrorBox(caption, ErrorBoxText(message), parent);
+    QDialog* box = NewErrorBox(caption, ErrorBoxText(message), parent, note);
     box->exec();
     delete box;
 }

@@ -33,8 +33,9 @@ bool MessageBoxShows(const QString& text, const QRect& available);
 //
 // Where a window manager minimises the box anyway (openbox offers that for every dialog, and takes
 // the window below along), it comes straight back: a hidden box would leave a window that takes no
-// input. A screen reader meets it as an alert with its whole text (see ReaderText).
-QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* parent);
+// input. A screen reader meets it as an alert with its whole text (see ReaderText) and, where one is
+// given, note as its description.
+QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* parent, const QString& note = {});
 
-// Shows NewErrorBox(caption, ErrorBoxText(message), parent) and returns when it is dismissed.
-void ShowErrorBox(const QString& caption, const QString& message, QWidget* parent);
+// Shows NewErrorBox(caption, ErrorBoxText(message), parent, note) and returns when it is dismissed.
+void ShowErrorBox(const QString& caption, const QString& message, const QString& note, QWidget* parent);

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "app/Application.h"
 #include "app/Fonts.h"
 #include "app/Guard.h"
 #include "model/Signals.h"
@@ -166,6 +167,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         buttons.push_back(button);
     }
     reader_ = new TReader(canvas_, order, std::move(groups), std::move(gates), std::move(fields), std::move(buttons));
+    // A failed Compute's box tells a listener which field held the text.
+    if (Application)
+        Application->SetFailureNote([reader = reader_](std::exception_ptr error) { return reader->FailureNote(error); });
 
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);
@@ -176,6 +180,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     clientArea_->setWidget(canvas_);
     // The designed place and size where they fit the screen; moved or shrunk just enough where not.
     new TScreenFit(this, QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight));
+}
+
+TForm1::~TForm1()
+{
+    if (Application)
+        Application->SetFailureNote({});
 }
 
 void TForm1::Button1Click()

@@ -18,6 +18,7 @@ class TForm1 : public QWidget {
 
 public:
     explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
 
     TEdit* Edit1 = nullptr;
     TEdit* Edit2 = nullptr;

@@ -162,7 +162,7 @@ for i, name in enumerate(["Закрыть", "X1, Первый"], 1):
 step("type a", ["a"], ["a"])
 for i, name in enumerate(tab_order[:9], 1):
     step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
-step("Compute a bad text", ["Return"], ["'a' is not a valid integer value."])
+step("Compute a bad text", ["Return"], ["'a' is not a valid integer value.", "Поле X1"])
 # Closed, the box leaves the focus on Compute; of the window only its title is heard again.
 step("OK", ["Return"], ["Вычислить"], never=["Для выполнения"])
 

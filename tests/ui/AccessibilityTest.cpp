@@ -280,6 +280,30 @@ private slots:
         Fields(form).SetInputs({});
     }
 
+    // While the error box is open, its description tells a listener which field held the text, and
+    // that an empty text is empty; the box's text stays the English message.
+    void errorBoxSaysWhichField_data()
+    {
+        QTest::addColumn<QStringList>("inputs"); // X1, Y1, X2, Y2
+        QTest::addColumn<QString>("described");
+        QTest::newRow("fresh window: X1 empty") << QStringList(4, QString()) << "Поле X1, пустой текст";
+        QTest::newRow("Y2 empty, the last") << QStringList{"1", "0", "1", ""} << "Поле Y2, пустой текст";
+        QTest::newRow("a word in Y1") << QStringList{"1", "x", "1", "1"} << "Поле Y1";
+        QTest::newRow("the same text twice: the first named") << QStringList{"1", "0", "abc", "abc"} << "Поле X2";
+    }
+    void errorBoxSaysWhichField()
+    {
+        QFETCH(QStringList, inputs);
+        QFETCH(QString, described);
+        Fields(form).SetInputs(inputs);
+        QString description;
+        BoxWatcher boxes([&] { description = Of(QApplication::activeModalWidget())->text(QAccessible::Description); });
+        QTest::mouseClick(form->Button1, Qt::LeftButton);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(description, described);
+        Fields(form).SetInputs({});
+    }
+
     // A successful Compute tells a listening reader its results, each output signal once in the
     // order of the fields, without moving the focus; a failed one tells nothing (its error box
     // speaks). That a real reader speaks it is the Orca end-to-end test's to show. The expected texts are written out from ordinary binary addition of X2X1 and Y2Y1.

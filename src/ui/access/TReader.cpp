@@ -1,11 +1,14 @@
 #include "ui/access/TReader.h"
 
 #include <QStringList>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <algorithm>
+#include <string>
 #include <utility>
 
+#include "model/ConvertError.h"
 #include "ui/access/TAnnouncement.h"
 #include "ui/access/TBlockGroup.h"
 #include "ui/controls/TDrawing.h"
@@ -37,7 +40,7 @@ QString Results(const TSignalTexts& results)
 
 TReader::TReader(TDrawing* drawing, TReadingOrder order, std::vector<TBlockGroup*> groups, std::vector<QObject*> gates,
                  std::vector<QObject*> fields, std::vector<QObject*> buttons)
-    : QObject(drawing), canvas_(drawing), groups_(std::move(groups)), gates_(std::move(gates)),
+    : QObject(drawing), canvas_(drawing), groups_(std::move(groups)), gates_(std::move(gates)), fields_(fields),
       announcement_(new TAnnouncement(this))
 {
     setObjectName(QStringLiteral("Reader"));
@@ -139,3 +142,24 @@ QString TReader::GateText(const QObject* gate) const
 void TReader::AnnounceResults(const TSignalTexts& results) { announcement_->Announce(Results(results)); }
 
 void TReader::AnnounceCleared() { announcement_->Announce(QStringLiteral("Поля очищены")); }
+
+QString TReader::FailureNote(std::exception_ptr error) const
+{
+    std::string typed;
+    try {
+        std::rethrow_exception(error);
+    } catch (const EConvertError& e) {
+        typed = e.Text();
+    } catch (...) {
+        return {};
+    }
+    // Compute names the first input field whose text is no integer: the first that holds that text.
+    for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
+        const auto* field = qobject_cast<const QLineEdit*>(fields_[i]);
+        if (!IsInput(FieldLayout()[i].Signal) || !field || field->text().toStdString() != typed)
+            continue;
+        QString note = QStringLiteral("Поле ") + QString::fromLatin1(SignalName(FieldLayout()[i].Signal));
+        return typed.empty() ? note + QStringLiteral(", пустой текст") : note;
+    }
+    return {};
+}

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+#include <exception>
 #include <vector>
 
 #include "model/Signals.h"
@@ -50,11 +51,17 @@ public:
     // Tells a listening reader that Clear emptied the fields: "Поля очищены".
     void AnnounceCleared();
 
+    // What a listener is told of a failed Compute besides the error box's text: which field held the
+    // text that is no integer, and that an empty one is empty ("Поле Y2, пустой текст"). Empty for any
+    // other failure.
+    QString FailureNote(std::exception_ptr error) const;
+
 private:
     TDrawing* canvas_;
     std::vector<TBlockGroup*> groups_;
     std::vector<std::vector<QObject*>> members_; // by group
     std::vector<QObject*> drawing_;
     std::vector<QObject*> gates_;
+    std::vector<QObject*> fields_;
     TAnnouncement* announcement_;
 };
