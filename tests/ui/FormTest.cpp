@@ -401,6 +401,25 @@ private slots:
         QVERIFY(form->Edit2->selectedText().isEmpty());
     }
 
+    // A field that gets the focus back when its window is activated again selects its whole text,
+    // as Tab does, so that what is typed next replaces it.
+    void reactivationSelectsTheField()
+    {
+        SetInputs({"12", "1", "1", "1"});
+        Click(form->Edit1);
+        form->Edit1->setCursorPosition(1);
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("other"));
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        QTRY_COMPARE(QApplication::focusWidget(), form->Edit1);
+        QCOMPARE(form->Edit1->selectedText(), QStringLiteral("12"));
+        other.hide();
+    }
+
     void clearEmptiesAllNine()
     {
         SetInputs({"1", "1", "1", "1"});

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -15,6 +16,20 @@ TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     // QLineEdit already selects all on Tab, Backtab and shortcut focus, and not on a mouse click.
+}
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::ActiveWindowFocusReason && !leftForABox_)
+        selectAll();
+    leftForABox_ = false;
+}
+
+void TEdit::focusOutEvent(QFocusEvent* event)
+{
+    leftForABox_ = event->reason() == Qt::ActiveWindowFocusReason && QApplication::activeModalWidget();
+    QLineEdit::focusOutEvent(event);
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)

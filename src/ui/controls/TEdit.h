@@ -2,8 +2,9 @@
 
 #include <QLineEdit>
 
-// A single-line digit field with no length limit. Entered by Tab (or Backtab) it selects its whole
-// text; a mouse click places the cursor instead. While it has the focus its frame shows it; where
+// A single-line digit field with no length limit. Entered by Tab (or Backtab), or given the focus again
+// when its window is activated again, it selects its whole text; a mouse click places the cursor
+// instead, and a field that lost the focus to a box of the program's own gets it back as it was. While it has the focus its frame shows it; where
 // the palette's highlight is too faint against the field for that (below 3:1), a one-pixel
 // rectangle in the text colour inside the frame shows it instead. Shift+F10 opens the field's
 // context menu, as the Menu key does, for keyboards that have no Menu key.
@@ -14,6 +15,11 @@ public:
     explicit TEdit(QWidget* parent);
 
 protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool leftForABox_ = false; // the focus went to a modal window of the program's
 };
