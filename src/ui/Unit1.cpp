@@ -178,6 +178,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->activate();
     canvas_->setFixedSize(extent.right() + 1, extent.bottom() + 1);
     clientArea_->setWidget(canvas_);
+    FollowPalette();
     // The designed place and size where they fit the screen; moved or shrunk just enough where not.
     new TScreenFit(this, QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight));
 }
@@ -186,6 +187,18 @@ TForm1::~TForm1()
 {
     if (Application)
         Application->SetFailureNote({});
+}
+
+void TForm1::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        FollowPalette();
+}
+
+void TForm1::FollowPalette()
+{
+    canvas_->setPalette(DrawingUsesClassicFace(palette()) ? ClassicPalette() : QPalette());
 }
 
 void TForm1::Button1Click()

@@ -41,7 +41,14 @@ public:
     // Close: closes the window, which ends the program.
     void Button3Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The controls on the drawing take the classic light palette where the drawing falls back to its
+    // classic light face, and the desktop's otherwise.
+    void FollowPalette();
+
     QScrollArea* clientArea_ = nullptr;
     TDrawing* canvas_ = nullptr;
     TReader* reader_ = nullptr;

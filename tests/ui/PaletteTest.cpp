@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "Legibility.h"
+#include "app/ErrorBox.h"
 #include "MainFormTest.h"
 #include "ui/controls/TButton.h"
 #include "ui/layout/Layout.h"
@@ -134,6 +135,30 @@ private slots:
         const QStringList faint = FaintLines(canvas_, &lines);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
         QVERIFY(lines >= 60);
+    }
+
+    // Where the drawing falls back to its light face, the fields and buttons on it are light too, in
+    // the palette of that face: one look. The error box keeps the desktop's palette.
+    void controlsShareTheDrawingsLook_data() { Palettes(); }
+    void controlsShareTheDrawingsLook()
+    {
+        QFETCH(QPalette, palette);
+        Render(palette);
+        const auto luminance = [](const QColor& c) { return Contrast(c, Qt::black); };
+        const QImage field = form_->Edit3->grab().toImage(), button = form_->Button2->grab().toImage();
+        const QColor interior = field.pixelColor(field.width() - 6, field.height() / 2);
+        const QColor face = button.pixelColor(8, button.height() / 2);
+        const QColor drawing = canvas_.pixelColor(form_->Edit3->mapTo(CanvasOf(form_.get()), QPoint(-3, 16)));
+        // The field's frame against the drawing beside it, at the middle of its left edge.
+        const QColor frame = field.pixelColor(0, field.height() / 2);
+        qInfo("field interior %s, button face %s, drawing %s, frame %s: frame %.2f:1 against the drawing",
+              qPrintable(interior.name()), qPrintable(face.name()), qPrintable(drawing.name()), qPrintable(frame.name()),
+              Contrast(frame, drawing));
+        // Light controls on a light drawing, dark ones only on a dark one.
+        QCOMPARE(luminance(interior) > 10, luminance(drawing) > 10);
+        QCOMPARE(luminance(face) > 10, luminance(drawing) > 10);
+        const std::unique_ptr<QDialog> box(NewErrorBox(QStringLiteral("adder"), QStringLiteral("'x' is not a valid integer value."), form_.get()));
+        QCOMPARE(box->palette().color(QPalette::Window), palette.color(QPalette::Window));
     }
 
     // The focused button's and the focused field's marks: what focus changes in them reaches 3:1

@@ -44,7 +44,7 @@ TDrawingColors Resolve(const QPalette& palette)
 {
     TDrawingColors c{System(palette, QPalette::Button), System(palette, QPalette::Light),
                      System(palette, QPalette::Dark), System(palette, QPalette::WindowText)};
-    if (ContrastRatio(kBlack, c.Face) < kLineContrast)
+    if (DrawingUsesClassicFace(palette))
         c = {kClassicFace, kClassicHighlight, kClassicShadow, c.Text};
     if (std::min({ContrastRatio(c.Text, c.Face), ContrastRatio(c.Text, kSkyBlue), ContrastRatio(c.Text, kMoneyGreen)}) < kTextContrast)
         c.Text = kClassicText;
@@ -52,6 +52,24 @@ TDrawingColors Resolve(const QPalette& palette)
 }
 
 } // namespace
+
+bool DrawingUsesClassicFace(const QPalette& palette)
+{
+    return ContrastRatio(kBlack, System(palette, QPalette::Button)) < kLineContrast;
+}
+
+QPalette ClassicPalette()
+{
+    QPalette classic(kClassicFace);
+    for (const auto role : {QPalette::Window, QPalette::Button})
+        classic.setColor(role, kClassicFace);
+    classic.setColor(QPalette::Light, kClassicHighlight);
+    classic.setColor(QPalette::Dark, kClassicShadow);
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        classic.setColor(role, kClassicText);
+    classic.setColor(QPalette::Base, kClassicHighlight);
+    return classic;
+}
 
 double ContrastRatio(const QColor& a, const QColor& b)
 {

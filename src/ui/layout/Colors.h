@@ -23,6 +23,12 @@ enum class TColorName {
 // colour passes and is taken as it is.
 QColor ColorOf(TColorName name, const QPalette& palette);
 
+// Whether the drawing stands on its classic light face under palette, the system's face being too
+// dark for its black lines; and the palette of the controls on the drawing then, the classic light
+// one, so that the window has one look: light fields and buttons on the light drawing.
+bool DrawingUsesClassicFace(const QPalette& palette);
+QPalette ClassicPalette();
+
 // The contrast ratio of two colours, from 1 (alike) to 21 (black and white), by their relative
 // luminance in sRGB.
 double ContrastRatio(const QColor& a, const QColor& b);
