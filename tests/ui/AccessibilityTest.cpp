@@ -208,8 +208,9 @@ private slots:
     }
 
     // What a listener meets, typed here as the window is meant to be read: the texts above the
-    // circuit from the top, then each block with its members from the left, each gate's formula
-    // just after its gate (in the signal's flow), then the buttons.
+    // circuit from the top, then each block with its title and its members from the left, each
+    // field's caption just before it, each gate's formula just after its gate (in the signal's
+    // flow), then the buttons.
     void readingOrder()
     {
         const auto names = [](QAccessibleInterface* face) {
@@ -220,13 +221,39 @@ private slots:
         };
         QCOMPARE(names(Canvas()), (QStringList{"Label1", "Label13", "Label3", "Label2", "Label15", "Shape1Block",
                                                "Shape22Block", "Button1", "Button2", "Button3"}));
+        // Each block's title first, each field's caption just before the field.
         QCOMPARE(names(Reach(QStringLiteral("Shape1Block"))),
-                 (QStringList{"Edit1", "Edit2", "Panel1", "Label16", "Panel2", "Label20", "Label17", "Panel3", "Label18",
-                              "Panel4", "Label19", "Edit5", "Edit7"}));
+                 (QStringList{"Label14", "Label4", "Edit1", "Label5", "Edit2", "Panel1", "Label16", "Panel2", "Label20",
+                              "Label17", "Panel3", "Label18", "Panel4", "Label19", "Label7", "Edit5", "Label6", "Edit7"}));
         QCOMPARE(names(Reach(QStringLiteral("Shape22Block"))),
-                 (QStringList{"Edit3", "Edit4", "Edit6", "Panel5", "Label28", "Panel6", "Label29", "Panel7", "Label30",
-                              "Panel8", "Label27", "Panel9", "Label26", "Panel11", "Label24", "Label23", "Panel10",
-                              "Label25", "Panel12", "Label31", "Panel13", "Label32", "Edit9", "Edit8"}));
+                 (QStringList{"Label22", "Label9", "Edit3", "Label10", "Edit4", "Label8", "Edit6", "Panel5", "Label28",
+                              "Panel6", "Label29", "Panel7", "Label30", "Panel8", "Label27", "Panel9", "Label26", "Panel11",
+                              "Label24", "Label23", "Panel10", "Label25", "Panel12", "Label31", "Panel13", "Label32",
+                              "Label12", "Edit9", "Label11", "Edit8"}));
+    }
+
+    // Each caption is the label of its field, each block's title the label of its section: what a
+    // reader's relations tell (label-for).
+    void captionsAndTitlesLabelWhatTheyName_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("named");
+        for (const TFieldRow& row : FieldLayout())
+            QTest::newRow(row.Name) << QString::fromLatin1(DrawingLayout()[row.Caption.Index].Name) << QString::fromLatin1(row.Name);
+        QTest::newRow("half adder") << "Label14" << "Shape1Block";
+        QTest::newRow("full adder") << "Label22" << "Shape22Block";
+    }
+    void captionsAndTitlesLabelWhatTheyName()
+    {
+        QFETCH(QString, label);
+        QFETCH(QString, named);
+        QAccessibleInterface* face = Reach(label);
+        QVERIFY2(face, qPrintable(label + " is not in the tree"));
+        const auto related = face->relations(QAccessible::Labelled);
+        QCOMPARE(related.size(), 1);
+        QCOMPARE(NameOf(related.front().first), named);
+        QCOMPARE(related.front().second, QAccessible::Labelled);
+        QVERIFY(face->rect().isValid());
     }
 
     // Where a listener's pointer or a magnifier finds an item: its place on the screen.

@@ -164,6 +164,17 @@ public:
         return QRect(drawing->mapToGlobal(bounds.topLeft()), bounds.size());
     }
 
+    // A caption is the label of its field, a block's title the label of its section.
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
+        const TReader* reader = TReader::Of(object());
+        if (QObject* named = reader && (match & QAccessible::Labelled) ? reader->LabelFor(object()) : nullptr)
+            if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(named))
+                related.append({face, QAccessible::Labelled});
+        return related;
+    }
+
     // Inside its block's group, where it belongs to one; else on the drawing.
     QAccessibleInterface* parent() const override
     {

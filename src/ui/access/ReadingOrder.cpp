@@ -1,6 +1,7 @@
 #include "ui/access/ReadingOrder.h"
 
 #include <algorithm>
+#include <iterator>
 #include <tuple>
 #include <utility>
 
@@ -9,8 +10,9 @@ namespace {
 struct Placed {
     TReadingItem Item;
     QRect Bounds;  // where it lies
-    QPoint At;     // where it is read: a gate's formula just after its gate, in the signal's flow
-    int After = 0; // 1 for a gate's formula, read after the gate at the same place
+    QPoint At;     // where it is read: a gate's formula just after its gate, in the signal's flow, a
+                   // field's caption just before its field
+    int After = 0; // 1 for a gate's formula, read after the gate at the same place; -1 for a caption
     int Block = -1; // the block it is met in, by its row in BlockLayout(); -1: none
 };
 
@@ -18,12 +20,6 @@ template <class Row>
 QRect BoundsOf(const Row& row)
 {
     return QRect(row.Left, row.Top, row.Width, row.Height);
-}
-
-bool IsCaptionOrTitle(TDrawnRef label)
-{
-    return std::any_of(FieldLayout().begin(), FieldLayout().end(), [&](const TFieldRow& f) { return f.Caption == label; }) ||
-           std::any_of(BlockLayout().begin(), BlockLayout().end(), [&](const TBlockRow& b) { return b.Title == label; });
 }
 
 std::vector<TReadingItem> Ordered(std::vector<Placed> items, bool columnsFirst)
@@ -60,6 +56,18 @@ int BlockLevelWith(const QRect& bounds)
 
 } // namespace
 
+const TFieldRow* FieldCaptionedBy(TDrawnRef label)
+{
+    const auto found = std::find_if(FieldLayout().begin(), FieldLayout().end(), [&](const TFieldRow& f) { return f.Caption == label; });
+    return found == FieldLayout().end() ? nullptr : &*found;
+}
+
+int BlockTitledBy(TDrawnRef label)
+{
+    const auto found = std::find_if(BlockLayout().begin(), BlockLayout().end(), [&](const TBlockRow& b) { return b.Title == label; });
+    return found == BlockLayout().end() ? -1 : int(found - BlockLayout().begin());
+}
+
 const TGateRow* GateWriting(TDrawnRef label, bool& continues)
 {
     for (const TGateRow& gate : GateLayout())
@@ -76,10 +84,19 @@ TReadingOrder WindowReadingOrder()
 {
     using T = TReadingItem::TTable;
     std::vector<Placed> readable;
+    std::vector<TReadingItem> titles(BlockLayout().size());
     for (std::size_t i = 0; i < DrawingLayout().size(); ++i) {
-        if (DrawingLayout()[i].Kind != TDrawnKind::Label || IsCaptionOrTitle({i}))
+        if (DrawingLayout()[i].Kind != TDrawnKind::Label)
             continue;
         const QRect bounds = BoundsOf(DrawingLayout()[i]);
+        if (const int block = BlockTitledBy({i}); block >= 0) {
+            titles[std::size_t(block)] = {T::Drawing, i}; // met first in its block
+            continue;
+        }
+        if (const TFieldRow* field = FieldCaptionedBy({i})) {
+            readable.push_back({{T::Drawing, i}, bounds, QPoint(field->Left, field->Top), -1, int(field->Block.Index)});
+            continue;
+        }
         bool continues = false;
         const TGateRow* gate = GateWriting({i}, continues);
         if (continues)
@@ -104,7 +121,10 @@ TReadingOrder WindowReadingOrder()
         QRect bounds;
         for (const Placed& member : members[block])
             bounds |= member.Bounds;
-        order.Blocks.push_back({blocks[block], Ordered(members[block], true), bounds});
+        bounds |= BoundsOf(DrawingLayout()[blocks[block].Title.Index]);
+        std::vector<TReadingItem> met{titles[block]};
+        std::ranges::copy(Ordered(members[block], true), std::back_inserter(met));
+        order.Blocks.push_back({blocks[block], std::move(met), bounds});
     }
     for (std::size_t i = 0; i < ButtonLayout().size(); ++i)
         order.After.push_back({T::Buttons, i});

@@ -8,10 +8,11 @@
 #include "ui/layout/Layout.h"
 
 // The order in which a screen reader meets the window's items, derived from the layout tables.
-// Wires, dots, bars and the frame are decoration and are not met at all; a field's caption is read
-// as the field's name and a block's title as the block's name, so neither is met on its own. A
-// gate's formula is met just after its gate, so that formulas come in the order in which the signal
-// flows; a formula that the drawing writes over several labels is met once, as its first label.
+// Wires, dots, bars and the frame are decoration and are not met at all. A block's title is met first
+// in its block, and a field's caption just before its field, each as a label of what it names, so
+// that a reader reviewing the window's text line by line hears them at their drawn places. A gate's
+// formula is met just after its gate, so that formulas come in the order in which the signal flows;
+// a formula that the drawing writes over several labels is met once, as its first label.
 
 // An item a reader meets: a row of one of the layout's tables.
 struct TReadingItem {
@@ -23,7 +24,8 @@ struct TReadingItem {
 
 struct TReadingBlock {
     TBlockRow Row;                    // the block's rectangle and title
-    std::vector<TReadingItem> Members; // its labels, gate boxes and fields, left to right, then top to bottom
+    std::vector<TReadingItem> Members; // its title, then its labels, gate boxes and fields, left to right,
+                                       // then top to bottom
     QRect Bounds;                     // where its members lie together, in the client area
 };
 
@@ -34,6 +36,10 @@ struct TReadingOrder {
 };
 
 TReadingOrder WindowReadingOrder();
+
+// The field a drawn label captions, or null; the block it titles, by its row in BlockLayout(), or -1.
+const TFieldRow* FieldCaptionedBy(TDrawnRef label);
+int BlockTitledBy(TDrawnRef label);
 
 // The gate whose formula a drawn label writes, or null; continues says whether the label continues
 // a formula that an earlier label of the same gate begins (and so is read with that one).

@@ -122,6 +122,20 @@ QString TReader::LabelText(const QObject* label) const
     return Spoken(DrawingLayout()[std::size_t(found - items.begin())]);
 }
 
+QObject* TReader::LabelFor(const QObject* label) const
+{
+    const auto& items = canvas_->Items();
+    const auto found = std::find(items.begin(), items.end(), label);
+    if (found == items.end())
+        return nullptr;
+    const TDrawnRef row{std::size_t(found - items.begin())};
+    if (const TFieldRow* field = FieldCaptionedBy(row))
+        return fields_[std::size_t(field - FieldLayout().data())];
+    if (const int block = BlockTitledBy(row); block >= 0)
+        return groups_[std::size_t(block)];
+    return nullptr;
+}
+
 QString TReader::GateKind(const QObject* gate) const
 {
     const auto found = std::ranges::find(gates_, gate);

@@ -42,6 +42,9 @@ public:
     // P1 = X1 и Y1"). Empty for other objects.
     QString LabelText(const QObject* label) const;
     QString GateText(const QObject* gate) const;
+    // What a drawn label names: the field it captions, or the group of the block it titles; null for
+    // any other label.
+    QObject* LabelFor(const QObject* label) const;
     // A gate box's kind alone ("элемент и"), as a reader reviewing the window's text gets it.
     QString GateKind(const QObject* gate) const;
 
