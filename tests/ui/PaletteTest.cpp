@@ -187,6 +187,7 @@ private slots:
         QApplication::setCursorFlashTime(0);
         const QColor interior = field.pixelColor(field.width() - 6, field.height() / 2);
         const Mark onField = MarkBetween(field, render(form_->Edit3), interior);
+        qInfo("focus marks: button %.2f:1, field %.2f:1", onButton.Contrast, onField.Contrast);
         QVERIFY2(onField.Contrast >= 3.0, qPrintable(QString::number(onField.Contrast)));
     }
 };
