@@ -401,6 +401,27 @@ private slots:
         QVERIFY(form->Edit2->selectedText().isEmpty());
     }
 
+    // A field takes a megabyte and keeps it exact: its text, a selection of it, a copy, and the
+    // error box's message.
+    void megabyteFieldStaysExact()
+    {
+        const QString typed = QStringLiteral("0123456789abcde ").repeated(64 * 1024) + QStringLiteral("\u00e9z");
+        SetInputs({QString(), "1", "1", "1"});
+        form->Edit1->setText(typed);
+        QCOMPARE(form->Edit1->text(), typed);
+        form->Edit1->setSelection(5, 1000);
+        QCOMPARE(form->Edit1->selectedText(), typed.mid(5, 1000));
+        form->Edit1->selectAll();
+        form->Edit1->copy();
+        QCOMPARE(QApplication::clipboard()->text(), typed);
+        BoxWatcher boxes;
+        Click(form->Button1);
+        QCOMPARE(boxes.Boxes().size(), std::size_t{1});
+        QCOMPARE(boxes.Boxes().front().text, Invalid(typed));
+        QCOMPARE(form->Edit1->text(), typed);
+        SetInputs({});
+    }
+
     // A field that gets the focus back when its window is activated again selects its whole text,
     // as Tab does, so that what is typed next replaces it.
     void reactivationSelectsTheField()
