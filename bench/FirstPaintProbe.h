@@ -18,7 +18,8 @@
 //   repaint REPAINT_1X_MS REPAINT_2X_MS
 // The first goes out at once, so that a reader can time the first frame by it. The repaint figures
 // are the mean time of a full render of the window into an image at device-pixel ratios 1 and 2.
-// With PROBE_FIRST_FRAME_ONLY set in the environment it prints only the first line.
+// With PROBE_FIRST_FRAME_ONLY set in the environment it prints only the first line and ends the
+// process there, so that an instruction count stops at the first frame, without the teardown.
 class FirstPaintProbe : public QObject {
 public:
     explicit FirstPaintProbe(QCoreApplication& app) { app.installEventFilter(this); }
@@ -57,10 +58,8 @@ private:
         getrusage(RUSAGE_SELF, &usage);
         std::printf("painted %ld\n", usage.ru_maxrss);
         std::fflush(stdout);
-        if (std::getenv("PROBE_FIRST_FRAME_ONLY")) { // as under callgrind, where the repaints would swamp start-up
-            QCoreApplication::quit();
-            return;
-        }
+        if (std::getenv("PROBE_FIRST_FRAME_ONLY")) // as under callgrind, where the repaints would swamp start-up
+            std::_Exit(0);
         const double one = RepaintMs(window, 1), two = RepaintMs(window, 2);
         std::printf("repaint %.3f %.3f\n", one, two);
         std::fflush(stdout);

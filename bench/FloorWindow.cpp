@@ -3,7 +3,8 @@
 // never narrowed to fit) and every gate box; the nine fields and three buttons are plain QLineEdit and
 // QPushButton in the adder's fonts. No accessibility, no fitting, no pictures. Whatever a program
 // does to show this window, it loads these faces, shapes and draws these glyphs, and makes these
-// controls, so the ratio of this window to the bare one is the least the adder's window can cost.
+// controls, and loads no face that it does not draw, so the ratio of this window to the bare one is
+// the least the adder's window can cost.
 #include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
@@ -65,9 +66,11 @@ int main(int argc, char* argv[])
     QApplication application(argc, argv);
     ChooseWindowFace();
     FirstPaintProbe probe(application);
+    // The fields' face as everything's default, so that no face is loaded that nothing draws (a field
+    // lays out its empty text in its default font as it is made).
+    QApplication::setFont(WindowFont(kFieldFontPx));
     QWidget window;
     window.resize(kClientWidth, kClientHeight);
-    window.setFont(WindowFont(kWindowFontPx));
     auto* canvas = new TFloorCanvas(&window);
     canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     canvas->setGeometry(0, 0, kClientWidth, kClientHeight);

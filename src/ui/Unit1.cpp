@@ -1,5 +1,6 @@
 #include "ui/Unit1.h"
 
+#include <QApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollArea>
@@ -123,6 +124,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->addWidget(clientArea_);
 
     InstallAccessibleRoles();
+    // A field lays out its empty text as it is made, in the font of what it is made on, before it
+    // takes its own: made while the application's font (which the drawing surface has until it is
+    // placed in the window) is the fields' own, no face is loaded for that alone, one that nothing
+    // draws.
+    const QFont applicationFont = QApplication::font();
+    QApplication::setFont(WindowFont(kFieldFontPx));
     canvas_ = new TDrawing(DrawingLayout());
     canvas_->setObjectName(QStringLiteral("Canvas"));
     QRect extent(0, 0, 0, 0);
@@ -166,6 +173,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
                 Guarded([this, handler = HandlerFor(row.Command)] { (this->*handler)(); }));
         buttons.push_back(button);
     }
+    QApplication::setFont(applicationFont);
     reader_ = new TReader(canvas_, order, std::move(groups), std::move(gates), std::move(fields), std::move(buttons));
     // A failed Compute's box tells a listener which field held the text.
     if (Application)
