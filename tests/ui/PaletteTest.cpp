@@ -138,7 +138,8 @@ private slots:
     }
 
     // Where the drawing falls back to its light face, the fields and buttons on it are light too, in
-    // the palette of that face: one look. The error box keeps the desktop's palette.
+    // the palette of that face: one look. A field's frame reaches 3:1 against the drawing around it.
+    // The error box keeps the desktop's palette.
     void controlsShareTheDrawingsLook_data() { Palettes(); }
     void controlsShareTheDrawingsLook()
     {
@@ -154,6 +155,7 @@ private slots:
         qInfo("field interior %s, button face %s, drawing %s, frame %s: frame %.2f:1 against the drawing",
               qPrintable(interior.name()), qPrintable(face.name()), qPrintable(drawing.name()), qPrintable(frame.name()),
               Contrast(frame, drawing));
+        QVERIFY2(Contrast(frame, drawing) >= 3.0, qPrintable(QString::number(Contrast(frame, drawing))));
         // Light controls on a light drawing, dark ones only on a dark one.
         QCOMPARE(luminance(interior) > 10, luminance(drawing) > 10);
         QCOMPARE(luminance(face) > 10, luminance(drawing) > 10);

@@ -49,9 +49,16 @@ void TEdit::paintEvent(QPaintEvent* event)
 {
     QLineEdit::paintEvent(event);
     const QPalette& colours = palette();
-    if (!hasFocus() || ContrastRatio(colours.color(QPalette::Highlight), colours.color(QPalette::Base)) >= 3.0)
-        return;
     QPainter painter(this);
+    if (!hasFocus()) {
+        // The frame in the drawing's line colour, as the drawing outlines its shapes: the style's own
+        // light grey frame reaches only 2:1 against the face around the field.
+        painter.setPen(ColorOf(TColorName::Black, colours));
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
+        return;
+    }
+    if (ContrastRatio(colours.color(QPalette::Highlight), colours.color(QPalette::Base)) >= 3.0)
+        return;
     painter.setPen(colours.color(QPalette::Text));
     painter.drawRect(rect().adjusted(2, 2, -3, -3));
 }

@@ -4,10 +4,11 @@
 
 // A single-line digit field with no length limit. Entered by Tab (or Backtab), or given the focus again
 // when its window is activated again, it selects its whole text; a mouse click places the cursor
-// instead, and a field that lost the focus to a box of the program's own gets it back as it was. While it has the focus its frame shows it; where
-// the palette's highlight is too faint against the field for that (below 3:1), a one-pixel
-// rectangle in the text colour inside the frame shows it instead. Shift+F10 opens the field's
-// context menu, as the Menu key does, for keyboards that have no Menu key.
+// instead, and a field that lost the focus to a box of the program's own gets it back as it was.
+// Without the focus its frame is a black line, as the drawing's outlines are; with the focus the
+// style's focus frame shows it, and where the palette's highlight is too faint against the field for
+// that (below 3:1), a one-pixel rectangle in the text colour inside the frame shows it too. Shift+F10
+// opens the field's context menu, as the Menu key does, for keyboards that have no Menu key.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
