@@ -26,8 +26,18 @@ int main(int argc, char** argv)
         return 1;
     }
     int labels = 0, lines = 0;
-    const QStringList faint = legibility::FaintLabels(grab, &labels) + legibility::FaintLines(grab, &lines);
+    QStringList faint = legibility::FaintLabels(grab, &labels) + legibility::FaintLines(grab, &lines);
     std::printf("%d labels and %d lines measured\n", labels, lines);
+    // The X2 field (Edit3, 41 x 32 at 8,448), which has no focus: its frame stands out from the face
+    // left of it, and its inside is light where the face is, dark only where the face is dark.
+    const QColor face = grab.pixelColor(4, 470), frame = grab.pixelColor(8, 470), inside = grab.pixelColor(38, 456);
+    const auto light = [](const QColor& c) { return legibility::Contrast(c, Qt::black) > 10; };
+    std::printf("field: frame %s, inside %s, face %s: frame %.2f:1 against the face\n", qPrintable(frame.name()),
+                qPrintable(inside.name()), qPrintable(face.name()), legibility::Contrast(frame, face));
+    if (legibility::Contrast(frame, face) < 3.0)
+        faint << QStringLiteral("the field's frame");
+    if (light(inside) != light(face))
+        faint << QStringLiteral("the field's inside does not match the face's look");
     for (const QString& item : faint)
         std::printf("faint: %s\n", qPrintable(item));
     if (faint.isEmpty() && labels == 33 && lines >= 60)
