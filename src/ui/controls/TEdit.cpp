@@ -5,7 +5,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <limits>
 
 #include "ui/layout/Colors.h"
@@ -45,9 +49,49 @@ void TEdit::keyPressEvent(QKeyEvent* event)
     QLineEdit::keyPressEvent(event);
 }
 
+void TEdit::PaintLongText()
+{
+    // Only the characters around the cursor can show in the field: they are laid out alone.
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    initStyleOption(&frame);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
+    const QString& all = text();
+    const qsizetype cursor = cursorPosition();
+    const qsizetype from = std::max<qsizetype>(0, cursor - kShownAround), to = std::min(all.size(), cursor + kShownAround);
+    QTextLayout layout(all.mid(from, to - from), font());
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(2, 1, -2, -1);
+    // The cursor in view: the text from its start where that shows it, else ending at the cursor.
+    const qreal cursorX = line.cursorToX(int(cursor - from));
+    const qreal shift = from == 0 && cursorX < area.width() ? 0 : cursorX - area.width() + 1;
+    const QPointF at(area.left() - shift, area.top() + (area.height() - line.height()) / 2);
+    QList<QTextLayout::FormatRange> selection;
+    if (hasSelectedText()) {
+        const qsizetype start = std::clamp<qsizetype>(selectionStart(), from, to);
+        const qsizetype end = std::clamp<qsizetype>(selectionStart() + selectionLength(), from, to);
+        QTextLayout::FormatRange range;
+        range.start = int(start - from);
+        range.length = int(end - start);
+        range.format.setBackground(palette().brush(QPalette::Highlight));
+        range.format.setForeground(palette().brush(QPalette::HighlightedText));
+        selection.append(range);
+    }
+    painter.setClipRect(area);
+    painter.setPen(palette().color(QPalette::Text));
+    layout.draw(&painter, at, selection);
+    if (hasFocus())
+        layout.drawCursor(&painter, at, int(cursor - from), 1);
+}
+
 void TEdit::paintEvent(QPaintEvent* event)
 {
-    QLineEdit::paintEvent(event);
+    if (text().size() > kLongText)
+        PaintLongText();
+    else
+        QLineEdit::paintEvent(event);
     const QPalette& colours = palette();
     QPainter painter(this);
     if (!hasFocus()) {

@@ -22,5 +22,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // A text longer than kLongText characters (a mistaken paste of megabytes) is painted by the field
+    // itself, laid out only kShownAround characters either side of the cursor: the toolkit would lay
+    // out and shape all of it at every caret blink. Its caret does not blink.
+    static constexpr qsizetype kLongText = 65536;
+    static constexpr qsizetype kShownAround = 256;
+    void PaintLongText();
+
     bool leftForABox_ = false; // the focus went to a modal window of the program's
 };
