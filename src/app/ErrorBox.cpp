@@ -16,7 +16,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QTextBlock>
 #include <QTextBoundaryFinder>
 #include <QWindow>
 
@@ -102,12 +101,15 @@ private:
         for (qsizetype i = longest - 1; i >= nearest; --i)
             if (text_[i] == u' ')
                 return i + 1;
-        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_);
-        graphemes.setPosition(longest);
+        // Character boundaries are found in those 64 characters and a few after, not in the whole
+        // text: a finder over megabytes for every piece would take minutes.
+        const qsizetype window = nearest - 1, windowEnd = std::min(text_.size(), longest + 8);
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_.constData() + window, windowEnd - window);
+        graphemes.setPosition(longest - window);
         if (graphemes.isAtBoundary())
             return longest;
         const qsizetype before = graphemes.toPreviousBoundary();
-        return before > from ? before : longest; // a single cluster longer than a piece is cut
+        return before > 0 ? window + before : longest; // a single cluster longer than the window is cut
     }
 
     // The message's position of a position in the document: less the breaks before it.

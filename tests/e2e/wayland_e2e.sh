@@ -82,18 +82,14 @@ report() {
     read -r id ox oy ow oh x y w h top < <(view "$1")
     echo "$2: '$1' frame ${w}x$((y + h - top)) at $x,$top (title bar from $top, client from $y); output ${ow}x${oh}"
 }
-# copied: what Ctrl+C in the focused field put on the clipboard.
+# copied: what Ctrl+C in the focused field put on the clipboard, waited for.
 copied() {
     way wl-copy --clear >/dev/null 2>&1 || true
     keys -M ctrl c -m ctrl
-    local text=
-    for _ in $(seq 50); do
-        text=$(way timeout 2 wl-paste --no-newline 2>/dev/null || true)
-        [[ -n "$text" ]] && break
-        sleep 0.05
-    done
-    printf '%s' "$text"
+    poll 10 clipboard_holds_text || true
+    way timeout 2 wl-paste --no-newline 2>/dev/null || true
 }
+clipboard_holds_text() { [[ -n "$(way timeout 2 wl-paste --no-newline 2>/dev/null)" ]]; }
 # The toolkit ends the program from where it found the compositor gone, with every object alive: a
 # leak check at that exit would report the system libraries' memory, so it is not asked for.
 start_adder() {
