@@ -250,6 +250,14 @@ QAccessibleInterface* LongErrorBoxInterface(const QString&, QObject* object)
     return nullptr;
 }
 
+// What a reader calls the box (see NewErrorBox).
+QString AlertName(const QString& caption, const QString& text, const QDialog* box, const QString& note)
+{
+    if (!qobject_cast<const QMessageBox*>(box))
+        return note.isEmpty() ? caption : note;
+    return note.isEmpty() ? ReaderText(text) : ReaderText(text) + u' ' + note;
+}
+
 } // namespace
 
 QString ErrorBoxText(const QString& message)
@@ -301,6 +309,7 @@ QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* paren
         box = new TLongErrorBox(caption, text, parent);
     }
     box->setObjectName(QStringLiteral("ErrorBox"));
+    box->setAccessibleName(AlertName(caption, text, box, note));
     box->setAccessibleDescription(note);
     box->setModal(true);
     new TBoxKeeper(box, text);

@@ -34,7 +34,9 @@ bool MessageBoxShows(const QString& text, const QRect& available);
 // Where a window manager minimises the box anyway (openbox offers that for every dialog, and takes
 // the window below along), it comes straight back: a hidden box would leave a window that takes no
 // input. A screen reader meets it as an alert with its whole text (see ReaderText) and, where one is
-// given, note as its description.
+// given, note as its description. The alert's name is what it says: the text followed by note where
+// the text is a label; note alone (or the caption) for a long text, which a reader reads in its
+// view. A reader that brailles an alert by its name, as Orca does, then shows what it speaks.
 QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* parent, const QString& note = {});
 
 // Shows NewErrorBox(caption, ErrorBoxText(message), parent, note) and returns when it is dismissed.

@@ -15,6 +15,7 @@ import time
 log_path = sys.argv[1]
 explore = os.environ.get("ORCA_EXPLORE") == "1"
 SPEECH = re.compile(r"SPEECH OUTPUT: '(.*?)'\s*\[?\{")
+BRAILLE = re.compile(r"BRAILLE LINE:  '(.*)'$", re.M)
 PRESSED = re.compile(r"^\^{5} PROCESS ATSPI_KEY_PRESSED_EVENT", re.M)
 CONSUMING = re.compile(r"^v{5} CONSUME ATSPI_KEY_PRESSED_EVENT", re.M)
 CONSUMED = re.compile(r"^\^{5} CONSUME ATSPI_KEY_PRESSED_EVENT", re.M)
@@ -35,6 +36,9 @@ def log_text():
 
 def spoken():
     return SPEECH.findall(log_text())
+
+def brailled():
+    return BRAILLE.findall(log_text())
 
 def handled():
     """How many key presses Orca has handled: taken in, and done with where it acted on one."""
@@ -82,9 +86,11 @@ def give_up(why):
         print("FAIL:", failure, file=sys.stderr)
     sys.exit(1)
 
-def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True):
-    """to_orca: whether the keys pass through Orca (the window manager's own keys never reach it)."""
+def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True, braille=()):
+    """to_orca: whether the keys pass through Orca (the window manager's own keys never reach it);
+    braille: texts that the braille lines shown in the step must hold, each within one line."""
     since = len(spoken())
+    braille_since = len(brailled())
     if keys and not key(*keys, to_orca=to_orca) and not explore:
         give_up(f"{why}: Orca did not handle {' '.join(keys)} within {DEADLINE:.0f} s")
     said = wait(since, list(hear), deadline)
@@ -97,6 +103,10 @@ def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True)
     for h in hear:
         if not any(h in u for u in said):
             give_up(f"{why}: did not hear {h!r}; heard {said!r}")
+    shown = brailled()[braille_since:]
+    for b in braille:
+        if not any(b in line for line in shown):
+            failures.append(f"{why}: braille did not show {b!r}; it showed {shown!r}")
     for n in never:
         if any(n in u for u in said):
             failures.append(f"{why}: heard {n!r}")
@@ -118,8 +128,11 @@ tab_order = ["Y1, Первый разряд числа Y", "X2, Второй р�
              "P1, Перенос из первого разряда, на входе полного одноразрядного сумматора",
              "S1, Первый разряд суммы", "S2, Второй разряд суммы", "P2, Перенос из второго разряда",
              "Вычислить", "Очистить", "Закрыть", "X1, Первый разряд числа X"]
+BUTTONS = {"Вычислить", "Очистить", "Закрыть"}
 for i, name in enumerate(tab_order, 1):
-    step(f"Tab {i}", ["Tab"], [name], never=["="])
+    # The braille line shows the words speech says: a button's with its role, a field's with its end mark.
+    shown = f"{name} нажимаемая кнопка" if name in BUTTONS else f"{name}  $l"
+    step(f"Tab {i}", ["Tab"], [name], never=["="], braille=[shown])
 step("Shift+Tab", ["shift+Tab"], ["Закрыть"], never=["="])
 step("Tab", ["Tab"], ["X1, Первый"], never=["="])
 
@@ -162,7 +175,8 @@ for i, name in enumerate(["Закрыть", "X1, Первый"], 1):
 step("type a", ["a"], ["a"])
 for i, name in enumerate(tab_order[:9], 1):
     step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
-step("Compute a bad text", ["Return"], ["'a' is not a valid integer value.", "Поле X1"])
+step("Compute a bad text", ["Return"], ["'a' is not a valid integer value.", "Поле X1"],
+     braille=["'a' is not a valid integer value. Поле X1 тревога OK нажимаемая кнопка"])
 # Closed, the box leaves the focus on Compute; of the window only its title is heard again.
 step("OK", ["Return"], ["Вычислить"], never=["Для выполнения"])
 

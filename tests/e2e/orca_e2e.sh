@@ -3,6 +3,7 @@
 # voice, openbox, keyboard only. Orca speaks through speech-dispatcher and espeak-ng into ALSA's null
 # device, and tests/e2e/orca_check.py reads what it said from its debug log.
 # Usage: orca_e2e.sh ADDER   (run under dbus-run-session; needs root for the PID namespace)
+# ORCA_E2E_LOG=FILE keeps Orca's whole debug log of a passing run there.
 set -euo pipefail
 adder=$1
 here=$(cd "$(dirname "$0")" && pwd)
@@ -49,6 +50,7 @@ if ! /usr/bin/python3 "$here/orca_check.py" "$work/orca.debug"; then
     cp "$work/orca.debug" "$PWD/orca-e2e.debug.log" 2>/dev/null || true
     fail "what Orca said (its whole log: $PWD/orca-e2e.debug.log); the program: $(cat "$work/adder.log"); Orca: $(tail -n 20 "$work/orca.out")"
 fi
+[[ -z "${ORCA_E2E_LOG:-}" ]] || cp "$work/orca.debug" "$ORCA_E2E_LOG"
 rc=0
 wait_exit "$adder_pid" || rc=$?
 ((rc == 0)) || fail "the program did not end with 0 after Alt+F4: $rc"

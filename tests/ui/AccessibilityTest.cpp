@@ -308,26 +308,40 @@ private slots:
     }
 
     // While the error box is open, its description tells a listener which field held the text, and
-    // that an empty text is empty; the box's text stays the English message.
+    // that an empty text is empty; the box's text stays the English message. Its name is what a
+    // reader says of it, and what a braille display shows: the message, then which field; a text
+    // too long for a message box leaves the name to which field.
     void errorBoxSaysWhichField_data()
     {
         QTest::addColumn<QStringList>("inputs"); // X1, Y1, X2, Y2
         QTest::addColumn<QString>("described");
-        QTest::newRow("fresh window: X1 empty") << QStringList(4, QString()) << "Поле X1, пустой текст";
-        QTest::newRow("Y2 empty, the last") << QStringList{"1", "0", "1", ""} << "Поле Y2, пустой текст";
-        QTest::newRow("a word in Y1") << QStringList{"1", "x", "1", "1"} << "Поле Y1";
-        QTest::newRow("the same text twice: the first named") << QStringList{"1", "0", "abc", "abc"} << "Поле X2";
+        QTest::addColumn<QString>("named");
+        QTest::newRow("fresh window: X1 empty") << QStringList(4, QString()) << "Поле X1, пустой текст"
+                                                << "'' is not a valid integer value. Поле X1, пустой текст";
+        QTest::newRow("Y2 empty, the last") << QStringList{"1", "0", "1", ""} << "Поле Y2, пустой текст"
+                                            << "'' is not a valid integer value. Поле Y2, пустой текст";
+        QTest::newRow("a word in Y1") << QStringList{"1", "x", "1", "1"} << "Поле Y1"
+                                      << "'x' is not a valid integer value. Поле Y1";
+        QTest::newRow("the same text twice: the first named") << QStringList{"1", "0", "abc", "abc"} << "Поле X2"
+                                                              << "'abc' is not a valid integer value. Поле X2";
+        QTest::newRow("5000 letters: the long box") << QStringList{"1", "1", "1", QString(5000, u'z')} << "Поле Y2"
+                                                    << "Поле Y2";
     }
     void errorBoxSaysWhichField()
     {
         QFETCH(QStringList, inputs);
         QFETCH(QString, described);
+        QFETCH(QString, named);
         Fields(form).SetInputs(inputs);
-        QString description;
-        BoxWatcher boxes([&] { description = Of(QApplication::activeModalWidget())->text(QAccessible::Description); });
+        QString description, name;
+        BoxWatcher boxes([&] {
+            description = Of(QApplication::activeModalWidget())->text(QAccessible::Description);
+            name = Of(QApplication::activeModalWidget())->text(QAccessible::Name);
+        });
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(description, described);
+        QCOMPARE(name, named);
         Fields(form).SetInputs({});
     }
 
