@@ -7,7 +7,7 @@
 # The three start one after another in rounds; reports the medians of the per-round ratios to the
 # bare window, and of each program:
 #   - time from exec to the first painted frame, and its ratio to the bare window (goal <= 1.15);
-#   - peak resident memory at that frame, and its ratio (goal <= 1.05);
+#   - peak resident memory at that frame, and its ratio (goal <= 1.04);
 #   - the time of one full repaint of each window into an image at 1x and 2x.
 # Usage: bench/startup.sh [RUNS [BUILD_DIR]]
 #   With no BUILD_DIR it sets up and builds into build/ first; with one it uses what is built there.
@@ -91,7 +91,7 @@ def ratio(rows, col):
 print(f"runs: {n} rounds of the bare window, the adder and the floor window; medians of the per-round ratios")
 print(f"exec to first frame: adder {median(adder, 0)/1000:.1f} ms, bare window {median(bare, 0)/1000:.1f} ms, ratio {ratio(adder, 0):.3f} (goal <= 1.15)")
 print(f"  floor window (the adder's content drawn plainly) {median(floor, 0)/1000:.1f} ms, ratio {ratio(floor, 0):.3f}")
-print(f"peak RSS at first frame: adder {median(adder, 1)/1024:.1f} MiB, bare window {median(bare, 1)/1024:.1f} MiB, ratio {ratio(adder, 1):.3f} (goal <= 1.05)")
+print(f"peak RSS at first frame: adder {median(adder, 1)/1024:.1f} MiB, bare window {median(bare, 1)/1024:.1f} MiB, ratio {ratio(adder, 1):.3f} (goal <= 1.04)")
 print(f"  floor window {median(floor, 1)/1024:.1f} MiB, ratio {ratio(floor, 1):.3f}")
 print(f"full repaint into an image: adder {median(adder, 2):.2f} ms at 1x, {median(adder, 3):.2f} ms at 2x (bare window {median(bare, 2):.2f} / {median(bare, 3):.2f} ms)")
 PY

@@ -36,6 +36,8 @@ private slots:
         QTest::newRow("wrapped, beyond the floor") << 13 << true << sentence << QSize(60, 16);
         QTest::newRow("one line, narrower") << 17 << false << sentence << QSize(380, 20);
         QTest::newRow("one line, beyond the floor") << 17 << false << sentence << QSize(100, 20);
+        QTest::newRow("one line, just above the floor") << 17 << false << sentence << QSize(215, 20);
+        QTest::newRow("one line, lower than the font") << 17 << false << sentence << QSize(380, 8);
     }
 
     void scaleIsTheWidestStepThatFits()
