@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "app/ErrorBox.h"
+#include "app/PlatformStart.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ int One(long characters)
 
 int main(int argc, char** argv)
 {
+    ProvideRuntimeFolder(); // for the runs it starts, too
     const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 2 && args[0] == "--one")
         return One(std::stol(args[1]));

@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# The start command's own messages: without a display it says so in one sentence and exits 1,
-# building nothing; when the build fails it says so, shows the end of its log, and exits 1.
+# The start command's own messages, in a plain environment without a locale (the C locale), as su or
+# a service gives it: without a display it says so in one sentence and exits 1, building nothing;
+# when the build fails it says so, shows the end of its log, and exits 1.
 # Usage: start_check.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+plain=(env -i PATH="$PATH" HOME="$HOME")
 
 rc=0
-env -u DISPLAY -u WAYLAND_DISPLAY BUILD_DIR="$work/none" bash "$source_dir/scripts/start" >"$work/out" 2>"$work/err" || rc=$?
+"${plain[@]}" BUILD_DIR="$work/none" bash "$source_dir/scripts/start" >"$work/out" 2>"$work/err" || rc=$?
 ((rc == 1)) || fail "without a display: exit code $rc"
 grep -qx 'scripts/start: no graphical display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).' "$work/err" ||
     fail "without a display it said: $(cat "$work/out" "$work/err")"
@@ -19,7 +21,7 @@ grep -qx 'scripts/start: no graphical display to open the window on (neither DIS
 mkdir -p "$work/broken"
 echo 'not a cache' >"$work/broken/CMakeCache.txt"
 rc=0
-DISPLAY=:0 BUILD_DIR="$work/broken" bash "$source_dir/scripts/start" >"$work/out" 2>"$work/err" || rc=$?
+"${plain[@]}" DISPLAY=:0 BUILD_DIR="$work/broken" bash "$source_dir/scripts/start" >"$work/out" 2>"$work/err" || rc=$?
 ((rc == 1)) || fail "with a failing build: exit code $rc"
 grep -q "^scripts/start: the build failed; the end of $work/broken/start.log:" "$work/err" ||
     fail "with a failing build it said: $(cat "$work/out" "$work/err")"

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QString>
@@ -9,10 +10,12 @@
 
 #include <xcb/xcb.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <pwd.h>
 #include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -123,7 +126,31 @@ void OnMessage(QtMsgType type, const QMessageLogContext& context, const QString&
     std::fflush(stderr);
 }
 
+// The name the toolkit gives its own fallback runtime folder to the user: the login name, or the
+// number where the user has none.
+QString UserName()
+{
+    const uid_t uid = ::geteuid();
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && *found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
 } // namespace
+
+void ProvideRuntimeFolder()
+{
+    if (!qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR"))
+        return;
+    const QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/runtime-") + UserName());
+    // One that can't be made is left to the toolkit, which says why.
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        return;
+    qputenv("XDG_RUNTIME_DIR", folder);
+}
 
 void BeginPlatformStart(const char* programName)
 {
@@ -139,6 +166,7 @@ void BeginPlatformStart(const char* programName)
         std::exit(1);
     }
     qInstallMessageHandler(OnMessage);
+    ProvideRuntimeFolder();
     if (!HasSessionBus())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }

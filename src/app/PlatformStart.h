@@ -15,4 +15,12 @@
 // - Without a session bus (none named by DBUS_SESSION_BUS_ADDRESS, none at $XDG_RUNTIME_DIR/bus),
 //   no bus is started for the program: D-Bus would otherwise launch a bus daemon for the display
 //   that outlives the program. A screen reader needs a session bus of its own anyway.
+// - Without a runtime folder, one is provided (see ProvideRuntimeFolder).
 void BeginPlatformStart(const char* programName);
+
+// Where no runtime folder is named (XDG_RUNTIME_DIR unset, as for root or through su), the toolkit
+// falls back to a folder of its own and warns about it on every start. This makes and names that
+// same folder first ($TMPDIR or /tmp, then "runtime-" and the user's name, mode 0700), so that the
+// toolkit has nothing to say; a folder it finds wrong (another user's, or open to others) it still
+// reports. Call before the application object is made; BeginPlatformStart does.
+void ProvideRuntimeFolder();

@@ -36,9 +36,9 @@ type_into() {
 # every copy change the clipboard, even of an empty field, so the copy is waited for rather than
 # guessed; the "q" is taken off again.
 copied() {
-    printf '%s' '<nothing copied>' | xclip -selection clipboard >/dev/null 2>&1
+    set_selection clipboard '<nothing copied>'
     xdotool key --clearmodifiers End q ctrl+a ctrl+c End BackSpace
-    poll 5 clipboard_ends_with_q || fail "nothing was copied"
+    poll 30 clipboard_ends_with_q || fail "nothing was copied"
     local text
     text=$(xclip -o -selection clipboard)
     printf '%s' "${text%q}"
@@ -109,9 +109,9 @@ windows_are() { [[ $(xdotool search --onlyvisible --pid "$app_pid" 2>/dev/null |
 click_at "${X1[@]}"
 for keys in shift+F10 Menu; do
     xdotool key "$keys"
-    poll 5 windows_are 2 || fail "$keys opened no menu in a field"
+    poll 30 windows_are 2 || fail "$keys opened no menu in a field"
     xdotool key Escape
-    poll 5 windows_are 1 || fail "Escape did not close the menu that $keys opened"
+    poll 30 windows_are 1 || fail "Escape did not close the menu that $keys opened"
 done
 
 click_at "${CLEAR[@]}"

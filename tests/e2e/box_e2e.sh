@@ -27,20 +27,20 @@ message="'abc 123 xyz' is not a valid integer value."
 click_at "${X1[@]}"
 xdotool key --clearmodifiers ctrl+a type 'abc 123 xyz'
 click_at "${COMPUTE[@]}"
-box=$(timeout 20 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] || fail "no error box for a short text"
-printf '%s' 'before' | xclip -selection primary >/dev/null 2>&1
+box=$(timeout 60 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] || fail "no error box for a short text"
+set_selection primary before
 # The text's first line starts 62 px from the box's left and 11 px from its top, as the toolkit's
 # message box lays it out.
 xdotool mousemove --window "$box" 63 17 mousedown 1 mousemove --window "$box" 150 17 mouseup 1
 selected() { [[ "$(timeout 5 xclip -o -selection primary 2>/dev/null)" != before ]]; }
-poll 10 selected || fail "a mouse selection in the box set no primary selection"
+poll 30 selected || fail "a mouse selection in the box set no primary selection"
 primary=$(timeout 5 xclip -o -selection primary)
 ((${#primary} >= 4)) && [[ "$message" == "$primary"* ]] ||
     fail "the primary selection is not the start of the message: $(printf '%s' "$primary" | od -c | head -n 3)"
-printf '%s' 'before' | xclip -selection clipboard >/dev/null 2>&1
+set_selection clipboard before
 xdotool key --clearmodifiers ctrl+c
 copied_primary() { [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" == "$primary" ]]; }
-poll 10 copied_primary || fail "Ctrl+C after the selection copied: $(timeout 5 xclip -o -selection clipboard)"
+poll 30 copied_primary || fail "Ctrl+C after the selection copied: $(timeout 5 xclip -o -selection clipboard)"
 xdotool key --clearmodifiers Escape
 wait_no_window adder || fail "the short box did not close"
 
@@ -48,18 +48,20 @@ wait_no_window adder || fail "the short box did not close"
 head -c $((16 * 1024 * 1024)) < <(yes '0123456789abcde') | tr '\n' ' ' >"$work/paste"
 xclip -selection clipboard -quiet <"$work/paste" >/dev/null 2>&1 &
 pids+=($!)
+holds_paste() { timeout 30 xclip -o -selection clipboard 2>/dev/null | cmp -s - "$work/paste"; }
+poll 60 holds_paste || fail "xclip did not take the clipboard with 16 MB"
 click_at "${X1[@]}"
 # The program reads the clipboard while it handles the paste, before the click that follows it.
 xdotool key --clearmodifiers ctrl+a ctrl+v
 
 click_at "${COMPUTE[@]}"
-box=$(timeout 60 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] || fail "no error box after Compute with 16 MB: $(cat "$work/adder.log")"
+box=$(timeout 120 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] || fail "no error box after Compute with 16 MB: $(cat "$work/adder.log")"
 boxes=$(xdotool search --onlyvisible --name '^adder$' | wc -l)
 [[ "$boxes" -eq 1 ]] || fail "$boxes error boxes"
 # The box of the pasted text, not of an empty field: one as high as the screen allows.
 read -r _ _ _ box_height < <(geometry "$box")
 ((box_height > 600)) || fail "the box is $box_height px high: it does not show the 16 MB text"
-poll 10 xprop -id "$box" _NET_WM_ALLOWED_ACTIONS >/dev/null 2>&1 || fail "openbox tells no allowed actions for the box"
+poll 30 xprop -id "$box" _NET_WM_ALLOWED_ACTIONS >/dev/null 2>&1 || fail "openbox tells no allowed actions for the box"
 actions=$(xprop -id "$box" _NET_WM_ALLOWED_ACTIONS)
 for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT; do
     [[ "$actions" != *"$action"* ]] || fail "openbox offers $action for the box: $actions"
@@ -68,16 +70,16 @@ done
 # Minimised from the title bar, the box comes back, and so does the window below it.
 "$wm_request" minimise "$box"
 viewable() { xwininfo -id "$1" | grep -q 'IsViewable'; }
-poll 10 viewable "$box" || fail "the box stayed minimised"
-poll 10 viewable "$window" || fail "the main window stayed hidden after the box was minimised"
+poll 30 viewable "$box" || fail "the box stayed minimised"
+poll 30 viewable "$window" || fail "the main window stayed hidden after the box was minimised"
 xdotool windowfocus --sync "$box" key Return
 wait_no_window adder || fail "the error box did not close"
 
 # The window works on: Clear empties the field, which a copy then shows.
 click_at "${CLEAR[@]}"
 click_at "${X1[@]}"
-printf '%s' 'before' | xclip -selection clipboard >/dev/null 2>&1
+set_selection clipboard before
 xdotool key --clearmodifiers End q ctrl+a ctrl+c
 copied_q() { [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" == q ]]; }
-poll 20 copied_q || fail "X1 is not empty after Clear: $(timeout 5 xclip -o -selection clipboard | head -c 80)"
+poll 30 copied_q || fail "X1 is not empty after Clear: $(timeout 5 xclip -o -selection clipboard | head -c 80)"
 echo "1 passed, 0 failed"

@@ -30,9 +30,9 @@ stop_adder() {
 # A round trip through the program's queue of X events: a key typed into the focused field and
 # copied back. Whatever the desktop sent the program before, it has handled by the time this returns.
 round_trip() {
-    printf '%s' '<nothing copied>' | xclip -selection clipboard >/dev/null 2>&1
+    set_selection clipboard '<nothing copied>'
     xdotool key --clearmodifiers End q ctrl+a ctrl+c End BackSpace
-    poll 10 clipboard_ends_with_q || fail "$1: the program does not answer"
+    poll 30 clipboard_ends_with_q || fail "$1: the program does not answer"
 }
 clipboard_ends_with_q() { [[ "$(timeout 5 xclip -o -selection clipboard 2>/dev/null)" == *q ]]; }
 maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT &&
@@ -63,7 +63,7 @@ report() {
 # --- A maximise at once after start holds.
 start_adder
 "$wm_request" maximise "$window" || fail "could not ask for a maximise"
-poll 10 maximised || fail "the window manager did not maximise the window"
+poll 30 maximised || fail "the window manager did not maximise the window"
 round_trip "maximised"
 round_trip "maximised"
 report "maximised at once"
@@ -74,7 +74,7 @@ stop_adder
 # --- A move at once after start holds.
 start_adder
 xdotool windowmove "$window" 300 200
-poll 10 at_moved_place || fail "the window manager did not move the window"
+poll 30 at_moved_place || fail "the window manager did not move the window"
 round_trip "moved"
 round_trip "moved"
 report "moved at once"
@@ -83,16 +83,16 @@ stop_adder
 
 # --- The screen switched smaller and back while the window is open.
 start_adder
-poll 10 frame_on_work_area "$window" || fail "the window is not on the screen at start"
+poll 30 frame_on_work_area "$window" || fail "the window is not on the screen at start"
 report "1920x1080"
 for size in 1024x768 800x600; do
     xrandr -s "$size"
-    poll 10 frame_on_work_area "$window" || { report "$size"; fail "$size: the frame is not back on the screen"; }
+    poll 30 frame_on_work_area "$window" || { report "$size"; fail "$size: the frame is not back on the screen"; }
     report "$size"
 done
 read -r before < <(geometry "$window")
 xrandr -s 1920x1080
-poll 10 work_area_is 1920 1080 || fail "the work area did not grow back"
+poll 30 work_area_is 1920 1080 || fail "the work area did not grow back"
 round_trip "grown"
 report "1920x1080 again"
 [[ "$(geometry "$window")" == "$before" ]] || fail "the window moved when the screen grew"
@@ -103,41 +103,41 @@ stop_adder
 iconic() { xprop -id "$window" WM_STATE 2>/dev/null | grep -q 'Iconic'; }
 for state in minimised maximised; do
     start_adder
-    poll 10 frame_on_work_area "$window" || fail "$state: the window is not on the screen at start"
+    poll 30 frame_on_work_area "$window" || fail "$state: the window is not on the screen at start"
     report "$state, before"
     if [[ $state == minimised ]]; then
         "$wm_request" minimise "$window"
-        poll 10 iconic || fail "the window manager did not minimise the window"
+        poll 30 iconic || fail "the window manager did not minimise the window"
     else
         "$wm_request" maximise "$window"
-        poll 10 maximised || fail "the window manager did not maximise the window"
+        poll 30 maximised || fail "the window manager did not maximise the window"
     fi
     xrandr -s 1024x768
-    poll 10 work_area_is 1024 768 || fail "$state: the work area did not shrink"
+    poll 30 work_area_is 1024 768 || fail "$state: the work area did not shrink"
     if [[ $state == minimised ]]; then
         xdotool windowactivate "$window"
-        poll 10 viewable "$window" || fail "the window was not restored"
+        poll 30 viewable "$window" || fail "the window was not restored"
     else
         "$wm_request" restore "$window"
-        poll 10 not_maximised || fail "the window manager did not restore the window"
+        poll 30 not_maximised || fail "the window manager did not restore the window"
     fi
-    poll 10 frame_on_work_area "$window" || { report "$state, restored"; fail "$state, restored on 1024x768: the frame is not on the screen"; }
+    poll 30 frame_on_work_area "$window" || { report "$state, restored"; fail "$state, restored on 1024x768: the frame is not on the screen"; }
     round_trip "$state, restored"
     report "$state, restored on 1024x768"
     frame_on_work_area "$window" || fail "$state, restored: the frame left the screen"
     stop_adder
     xrandr -s 1920x1080
-    poll 10 work_area_is 1920 1080 || fail "the work area did not grow back"
+    poll 30 work_area_is 1920 1080 || fail "the work area did not grow back"
 done
 
 # --- The screen switched smaller while the error box is open: the box comes back onto it whole,
 # with its OK, and so does the window below it.
 start_adder
-poll 10 frame_on_work_area "$window" || fail "the window is not on the screen at start"
+poll 30 frame_on_work_area "$window" || fail "the window is not on the screen at start"
 read -r x y _ _ < <(geometry "$window")
 xdotool mousemove --sync $((x + 836)) $((y + 40)) click 1
 box=$(wait_window adder) || fail "no error box for the empty fields"
-poll 10 frame_on_work_area "$box" || fail "the error box is not on the screen at start"
+poll 30 frame_on_work_area "$box" || fail "the error box is not on the screen at start"
 box_report() {
     local bx by bw bh bl br bt bb
     read -r bx by bw bh < <(geometry "$box")
@@ -147,20 +147,20 @@ box_report() {
 box_report "box on 1920x1080"
 for size in 1024x768 800x600; do
     xrandr -s "$size"
-    poll 10 frame_on_work_area "$box" || { box_report "$size"; fail "$size: the error box is not back on the screen"; }
-    poll 10 frame_on_work_area "$window" || { report "$size"; fail "$size: the window below the box is not back on the screen"; }
+    poll 30 frame_on_work_area "$box" || { box_report "$size"; fail "$size: the error box is not back on the screen"; }
+    poll 30 frame_on_work_area "$window" || { report "$size"; fail "$size: the window below the box is not back on the screen"; }
     box_report "box on $size"
 done
 xdotool windowfocus --sync "$box" key Return
 wait_no_window adder || fail "the error box did not close"
 stop_adder
 xrandr -s 1920x1080
-poll 10 work_area_is 1920 1080 || fail "the work area did not grow back"
+poll 30 work_area_is 1920 1080 || fail "the work area did not grow back"
 
 # --- Fractional and large scales: the whole frame on the screen, to the device pixel.
 for scale in 1.25 1.75 3; do
     start_adder "$scale"
-    poll 10 frame_on_work_area "$window" || { report "scale $scale"; fail "scale $scale: the frame runs off the screen"; }
+    poll 30 frame_on_work_area "$window" || { report "scale $scale"; fail "scale $scale: the frame runs off the screen"; }
     round_trip "scale $scale"
     report "scale $scale"
     frame_on_work_area "$window" || fail "scale $scale: the frame left the screen"

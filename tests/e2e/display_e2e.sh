@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # The real binary and its display: one that cannot be reached, one that goes away while the window
 # is open, and one without a session bus, after which nothing of the program's is left running.
-# Usage: display_e2e.sh ADDER WM_REQUEST   (needs root for the PID namespace of the last case)
+# Usage: display_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
 wm_request=$2
 here=$(cd "$(dirname "$0")" && pwd)
 
-# The last case counts what is left in a PID namespace of its own, where only the test's processes are.
+# The last case counts what is left in a PID namespace of its own, where only the test's processes
+# are; a user other than root makes it inside a user namespace of its own, as themselves.
 if [[ "${DISPLAY_E2E_NAMESPACE:-}" != 1 ]]; then
-    exec env DISPLAY_E2E_NAMESPACE=1 unshare --pid --fork --mount --mount-proc bash "$0" "$@"
+    userns=()
+    (($(id -u) == 0)) || userns=(--user --map-current-user)
+    exec env DISPLAY_E2E_NAMESPACE=1 unshare "${userns[@]}" --pid --fork --mount --mount-proc bash "$0" "$@"
 fi
 
 source "$here/session.sh"
@@ -75,17 +78,21 @@ others=$(cat "$work/out" "$work/err" | grep -v -e '^Setting up\.\.\.$' -e '^Buil
 [[ -z "$others" ]] || fail "the start command printed lines of others: $others"
 passed=$((passed + 1))
 
-# No session bus: the program starts none, so nothing is left once it has ended.
+# No session bus and no runtime folder, as su or a service leaves them: the program says nothing of
+# the toolkit's, makes the runtime folder the toolkit would fall back to, and starts no bus, so that
+# nothing is left once it has ended.
 start_display 1024x768
-export XDG_RUNTIME_DIR="$work/no-bus"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
-env -u DBUS_SESSION_BUS_ADDRESS "$adder" >"$work/adder.log" 2>&1 &
+mkdir -p "$work/tmp"
+env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$adder" >"$work/adder.log" 2>&1 &
 adder_pid=$!
 window=$(wait_window "$caption") || fail "the main window did not appear without a session bus: $(cat "$work/adder.log")"
 "$wm_request" close "$window"
 rc=0
 wait_exit "$adder_pid" || rc=$?
 ((rc == 0)) || fail "closed without a session bus: exit code $rc: $(cat "$work/adder.log")"
+[[ ! -s "$work/adder.log" ]] || fail "without a runtime folder it printed: $(cat "$work/adder.log")"
+[[ "$(stat -c %a "$work/tmp/runtime-$(id -un)" 2>&1)" == 700 ]] ||
+    fail "no runtime folder of mode 700: $(ls -la "$work/tmp")"
 left=$(pgrep -a 'dbus-launch|dbus-daemon' || true)
 [[ -z "$left" ]] || fail "left running after the program ended: $left"
 passed=$((passed + 1))

@@ -2,16 +2,19 @@
 # Runs the real Orca against the real adder binary, as a blind student would: Russian locale and
 # voice, openbox, keyboard only. Orca speaks through speech-dispatcher and espeak-ng into ALSA's null
 # device, and tests/e2e/orca_check.py reads what it said from its debug log.
-# Usage: orca_e2e.sh ADDER   (run under dbus-run-session; needs root for the PID namespace)
+# Usage: orca_e2e.sh ADDER   (run under dbus-run-session)
 # ORCA_E2E_LOG=FILE keeps Orca's whole debug log of a passing run there.
 set -euo pipefail
 adder=$1
 here=$(cd "$(dirname "$0")" && pwd)
 
 # Orca replaces, and refuses to run beside, every Orca of the same user on the machine: the test runs
-# in a PID namespace of its own, where it sees only its own.
+# in a PID namespace of its own, where it sees only its own; a user other than root makes it inside a
+# user namespace of its own, as themselves.
 if [[ "${ORCA_E2E_NAMESPACE:-}" != 1 ]]; then
-    exec env ORCA_E2E_NAMESPACE=1 unshare --pid --fork --mount --mount-proc bash "$0" "$@"
+    userns=()
+    (($(id -u) == 0)) || userns=(--user --map-current-user)
+    exec env ORCA_E2E_NAMESPACE=1 unshare "${userns[@]}" --pid --fork --mount --mount-proc bash "$0" "$@"
 fi
 
 source "$here/session.sh"

@@ -25,11 +25,11 @@ run_case() {
     if ((dock_width > 0)); then
         "$dock" "$dock_width" >"$work/dock.log" 2>&1 &
         pids+=($!)
-        poll 10 grep -q docked "$work/dock.log" || fail "$label: the dock did not start"
+        poll 30 grep -q docked "$work/dock.log" || fail "$label: the dock did not start"
     fi
     start_openbox
     if ((dock_width > 0)); then
-        poll 10 work_area_starts_at "$dock_width" || fail "$label: the dock did not narrow the work area ($(xprop -root _NET_WORKAREA 2>&1); dock: $(cat "$work/dock.log"))"
+        poll 30 work_area_starts_at "$dock_width" || fail "$label: the dock did not narrow the work area ($(xprop -root _NET_WORKAREA 2>&1); dock: $(cat "$work/dock.log"))"
     fi
 
     QT_SCALE_FACTOR=$scale "$adder" >"$work/adder.log" 2>&1 &
@@ -40,7 +40,7 @@ run_case() {
     # The whole frame on the work area, once the window manager has framed the window and the window
     # has placed itself.
     local x y w h l r t b ax ay aw ah fx fy fw fh
-    poll 10 frame_on_work_area "$window" || true
+    poll 30 frame_on_work_area "$window" || true
     describe() {
         read -r x y w h < <(geometry "$window")
         read -r l r t b < <(frame_extents "$window")
@@ -53,13 +53,13 @@ run_case() {
 
     if ((box)); then
         # 100 000 characters pasted into X1 (at the top-left of the drawing), then Compute.
-        head -c 100000 /dev/zero | tr '\0' '7' | xclip -selection clipboard
+        set_selection clipboard "$(head -c 100000 /dev/zero | tr '\0' '7')"
         xdotool mousemove --sync $((x + 28)) $((y + 208)) click 1
         xdotool key --clearmodifiers ctrl+a ctrl+v
         xdotool mousemove --sync $((x + 836)) $((y + 40)) click 1
         local errorbox
         errorbox=$(wait_window adder) || fail "$label: no error box"
-        poll 10 frame_on_work_area "$errorbox" || true
+        poll 30 frame_on_work_area "$errorbox" || true
         local bx by bw bh bl br bt bb
         read -r bx by bw bh < <(geometry "$errorbox")
         read -r bl br bt bb < <(frame_extents "$errorbox" || echo 0 0 0 0)

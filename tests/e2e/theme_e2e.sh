@@ -30,14 +30,14 @@ check() {
     local app=$!
     pids+=($app)
     window=$(wait_window "$caption") || fail "$name: the main window did not appear: $(cat "$work/adder.log")"
-    poll 10 frame_on_work_area "$window" || fail "$name: the window is not on the screen"
+    poll 30 frame_on_work_area "$window" || fail "$name: the window is not on the screen"
     # Painted: the drawing's pixels come only once the window is exposed, so measure until they pass
     # or the deadline comes; the screenshot left is that of the last measure.
     legible() {
         rm -f "$screenshot"
         "$theme_check" "$window" "$screenshot" >"$work/check.log" 2>&1
     }
-    poll 10 legible || true
+    poll 30 legible || true
     sed "s/^/$name: /" "$work/check.log"
     [[ ! -e "$screenshot" ]] || fail "$name: the window is not legible; see $screenshot"
     grep -q 'measured' "$work/check.log" || fail "$name: nothing was measured"

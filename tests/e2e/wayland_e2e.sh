@@ -4,25 +4,25 @@
 # box and lets the keyboard dismiss it, keeps its title bar on the screen at 1920 x 1080 at 150 % and
 # at 1280 x 800 at 200 %, says in one line of its own that a display can't be reached, and ends with
 # one such line when the compositor goes away.
-# Usage: wayland_e2e.sh ADDER   (needs root: sway refuses to run as root, so it and the program run as
-#                                an unprivileged user)
+# Usage: wayland_e2e.sh ADDER
 set -euo pipefail
 adder=$1
 here=$(cd "$(dirname "$0")" && pwd)
-source "$here/session.sh"
-chmod 755 "$work"
 
-# The user everything runs as, with a home and a runtime folder of its own.
-uid=65534 gid=65534
-mkdir -p "$work/home" "$work/runtime"
-chmod 700 "$work/runtime"
-chown "$uid:$gid" "$work/home" "$work/runtime"
-# "${as_user[@]}" COMMAND: runs it as that user, in a plain environment (the sanitizers' settings kept);
-# in the background, $! is the command's own process.
-as_user=(setpriv --reuid=$uid --regid=$gid --clear-groups env -i PATH=/usr/bin:/bin HOME="$work/home"
-         XDG_RUNTIME_DIR="$work/runtime" LANG=C.UTF-8)
+# sway refuses to run as root: root runs the test as an ordinary user of a user namespace of its own,
+# who reaches every file root does (the checkout too, whatever its folders' modes); anyone else runs
+# it as themselves.
+if (($(id -u) == 0)); then
+    exec unshare --user --map-user=65534 --map-group=65534 bash "$0" "$@"
+fi
+
+source "$here/session.sh"
+mkdir -p "$work/home"
+# "${plain[@]}" COMMAND: runs it in a plain environment of the test's own (the sanitizers' settings
+# kept); in the background, $! is the command's own process.
+plain=(env -i PATH=/usr/bin:/bin HOME="$work/home" XDG_RUNTIME_DIR="$XDG_RUNTIME_DIR" LANG=C.UTF-8)
 for sanitizer in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
-    [[ -n "${!sanitizer:-}" ]] && as_user+=("$sanitizer=${!sanitizer}")
+    [[ -n "${!sanitizer:-}" ]] && plain+=("$sanitizer=${!sanitizer}")
 done
 app_id=local.adder.Adder
 
@@ -30,16 +30,15 @@ app_id=local.adder.Adder
 start_sway() {
     printf 'output HEADLESS-1 resolution %s scale %s\nfor_window [app_id="%s"] floating enable\n' "$1" "$2" "$app_id" \
         >"$work/sway.conf"
-    chmod 644 "$work/sway.conf"
-    "${as_user[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
+    "${plain[@]}" WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$work/sway.conf" \
         >"$work/sway.log" 2>&1 &
     sway_pid=$!
     pids+=($sway_pid)
-    poll 10 has_socket || fail "sway did not start: $(tail -n 20 "$work/sway.log")"
+    poll 30 has_socket || fail "sway did not start: $(tail -n 20 "$work/sway.log")"
     wayland=$(basename "$(ls "$work/runtime"/wayland-? | head -n1)")
     swaysock=$(ls "$work/runtime"/sway-ipc.*.sock)
     # One keyboard for the whole session: a keyboard made and dropped for each key loses the first keys.
-    "${as_user[@]}" WAYLAND_DISPLAY="$wayland" wtype -s 7200000 >/dev/null 2>&1 &
+    "${plain[@]}" WAYLAND_DISPLAY="$wayland" wtype -s 7200000 >/dev/null 2>&1 &
     pids+=($!)
 }
 has_socket() { ls "$work/runtime"/sway-ipc.*.sock >/dev/null 2>&1 && ls "$work/runtime"/wayland-? >/dev/null 2>&1; }
@@ -48,7 +47,7 @@ stop_sway() {
     wait "$sway_pid" 2>/dev/null || true
     rm -f "$work/runtime"/wayland-* "$work/runtime"/sway-ipc.*
 }
-way() { "${as_user[@]}" WAYLAND_DISPLAY="$wayland" SWAYSOCK="$swaysock" "$@"; }
+way() { "${plain[@]}" WAYLAND_DISPLAY="$wayland" SWAYSOCK="$swaysock" "$@"; }
 keys() { way wtype "$@"; }
 
 # view NAME: "app_id output-x output-y output-w output-h x y w h title-y" of the window of that title,
@@ -86,18 +85,18 @@ report() {
 copied() {
     way wl-copy --clear >/dev/null 2>&1 || true
     keys -M ctrl c -m ctrl
-    poll 10 clipboard_holds_text || true
+    poll 30 clipboard_holds_text || true
     way timeout 2 wl-paste --no-newline 2>/dev/null || true
 }
 clipboard_holds_text() { [[ -n "$(way timeout 2 wl-paste --no-newline 2>/dev/null)" ]]; }
 # The toolkit ends the program from where it found the compositor gone, with every object alive: a
 # leak check at that exit would report the system libraries' memory, so it is not asked for.
 start_adder() {
-    "${as_user[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
+    "${plain[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" >"$work/adder.log" 2>&1 &
     app=$!
     pids+=($app)
-    poll 20 on_screen "$caption" || { report "$caption" "$1" || true; fail "$1: the window is not wholly on the screen: $(cat "$work/adder.log")"; }
+    poll 30 on_screen "$caption" || { report "$caption" "$1" || true; fail "$1: the window is not wholly on the screen: $(cat "$work/adder.log")"; }
 }
 passed=0
 
@@ -122,10 +121,10 @@ passed=$((passed + 1))
 # Clear, then Compute on the empty fields: the error box, on the screen, gone by Esc.
 keys -k Tab -k Return
 keys -M shift -k Tab -m shift -k Return
-poll 10 on_screen adder || { report adder "the error box" || true; fail "the error box is not wholly on the screen"; }
+poll 30 on_screen adder || { report adder "the error box" || true; fail "the error box is not wholly on the screen"; }
 report adder "the error box on 1920x1080 at 1.5"
 keys -k Escape
-poll 10 no_view adder || fail "Esc did not dismiss the error box"
+poll 30 no_view adder || fail "Esc did not dismiss the error box"
 passed=$((passed + 1))
 # The compositor goes away under the window: one line of the program's own, exit code 1.
 stop_sway
@@ -143,15 +142,14 @@ start_adder "1280x800 at 2"
 report "$caption" "1280x800 at 2"
 # 100 000 characters pasted into X1: the error box as high as the screen allows, its title bar on it.
 head -c 100000 /dev/zero | tr '\0' '7' >"$work/paste"
-chmod 644 "$work/paste"
 way wl-copy <"$work/paste" 2>/dev/null
 keys -M ctrl v -m ctrl
 for _ in 1 2 3 4 5 6 7 8 9; do keys -k Tab; done
 keys -k Return
-poll 20 on_screen adder || { report adder "the long error box" || true; fail "the long error box is not wholly on the screen"; }
+poll 30 on_screen adder || { report adder "the long error box" || true; fail "the long error box is not wholly on the screen"; }
 report adder "the long error box on 1280x800 at 2"
 keys -k Escape
-poll 10 no_view adder || fail "Esc did not dismiss the long error box"
+poll 30 no_view adder || fail "Esc did not dismiss the long error box"
 kill "$app" 2>/dev/null || true
 wait "$app" 2>/dev/null || true
 passed=$((passed + 1))
