@@ -52,7 +52,8 @@ start_display() {
 }
 
 # start_resizable_display: Xorg on the dummy driver instead (tests/e2e/xorg-dummy.conf), whose screen
-# xrandr can switch between 1920 x 1080, 1024 x 768 and 800 x 600. Needs root, as Xorg does.
+# xrandr can switch between 1920 x 1080, 1024 x 768 and 800 x 600. The dummy driver touches no
+# device, so any user may start it.
 start_resizable_display() {
     exec 3>"$work/display"
     Xorg -displayfd 3 -config "$(dirname "${BASH_SOURCE[0]}")/xorg-dummy.conf" -logfile "$work/xorg.log" \
