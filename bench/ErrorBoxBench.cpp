@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/ErrorBox.h"
-#include "app/PlatformStart.h"
+#include "platform/ErrorBox.h"
+#include "platform/PlatformStart.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <QWidget>
 
 #include "FirstPaintProbe.h"
-#include "app/Fonts.h"
+#include "platform/Fonts.h"
 #include "ui/layout/Colors.h"
 #include "ui/layout/Layout.h"
 
@@ -29,7 +29,7 @@ protected:
         const QPalette& colours = palette();
         painter.fillRect(rect(), ColorOf(TColorName::BtnFace, colours));
         painter.setPen(ColorOf(TColorName::WindowText, colours));
-        for (const TDrawnRow& row : DrawingLayout()) {
+        for (const TDrawnRow& row : kDrawing) {
             const QRect bounds(row.Left, row.Top, row.Width, row.Height);
             switch (row.Kind) {
             case TDrawnKind::Rectangle:
@@ -51,7 +51,7 @@ protected:
             }
         }
         painter.setFont(WindowFont(kGateFontPx));
-        for (const TGateRow& gate : GateLayout()) {
+        for (const TGateRow& gate : kGates) {
             const QRect bounds(gate.Left, gate.Top, gate.Width, gate.Height);
             painter.fillRect(bounds, ColorOf(gate.Color, colours));
             painter.drawText(bounds, Qt::AlignCenter, QString::fromUtf8(gate.Caption));
@@ -74,12 +74,12 @@ int main(int argc, char* argv[])
     auto* canvas = new TFloorCanvas(&window);
     canvas->setAttribute(Qt::WA_OpaquePaintEvent);
     canvas->setGeometry(0, 0, kClientWidth, kClientHeight);
-    for (const TFieldRow& row : FieldLayout()) {
+    for (const TFieldRow& row : kFields) {
         auto* field = new QLineEdit(canvas);
         field->setGeometry(row.Left, row.Top, row.Width, row.Height);
         field->setFont(WindowFont(kFieldFontPx));
     }
-    for (const TButtonRow& row : ButtonLayout()) {
+    for (const TButtonRow& row : kButtons) {
         auto* button = new QPushButton(QString::fromUtf8(row.Caption), canvas);
         button->setGeometry(row.Left, row.Top, row.Width, row.Height);
         button->setFont(WindowFont(kButtonFontPx));

@@ -63,7 +63,7 @@ std::vector<TDrawnRow> Tiled(int tiles)
 {
     std::vector<TDrawnRow> rows;
     for (int t = 0; t < tiles; ++t)
-        for (TDrawnRow row : DrawingLayout()) {
+        for (TDrawnRow row : kDrawing) {
             row.Left += t * kTileStep;
             row.Top += t * kTileStep;
             rows.push_back(row);

@@ -1,33 +1,13 @@
 #include "app/Application.h"
 
 #include <QLibraryInfo>
-#include <QPointer>
 
-#include <cstdio>
-
-#include "app/ErrorBox.h"
-#include "app/Fonts.h"
-#include "app/Guard.h"
+#include "platform/Fonts.h"
 #include "app/Icon.h"
-#include "app/PlatformStart.h"
+#include "platform/PlatformStart.h"
 #include "app/Title.h"
-#include "model/ConvertError.h"
 
 TApplication* Application = nullptr;
-
-QString TApplication::MessageOf(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const EConvertError& e) {
-        const std::string& message = e.Message(); // whole, even with a NUL inside
-        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown exception");
-    }
-}
 
 namespace {
 
@@ -89,47 +69,4 @@ int TApplication::Run()
         exec();
     }
     return 0;
-}
-
-void TApplication::HandleException(std::exception_ptr error)
-{
-    ShowException(MessageOf(error), failureNote_ ? failureNote_(error) : QString());
-}
-
-void TApplication::ShowException(const QString& message, const QString& note)
-{
-    if (QWidget* grabber = QWidget::mouseGrabber())
-        grabber->releaseMouse();
-    const QPointer<QWidget> focused = focusWidget();
-    QWidget* parent = activeWindow() ? activeWindow() : mainForm_;
-    ShowErrorBox(title_, message, note, parent);
-    // Back to the window, not a new entry into the control: a field does not select its text here.
-    // The window is activated too, since without a window manager nothing else would.
-    if (focused) {
-        focused->window()->activateWindow();
-        focused->setFocus(Qt::ActiveWindowFocusReason);
-    }
-}
-
-bool TApplication::notify(QObject* receiver, QEvent* event)
-{
-    try {
-        return QApplication::notify(receiver, event);
-    } catch (...) {
-        HandleEscapedException(std::current_exception());
-        return false;
-    }
-}
-
-void HandleEscapedException(std::exception_ptr error) noexcept
-{
-    try {
-        if (Application) {
-            Application->HandleException(error);
-            return;
-        }
-        std::fprintf(stderr, "%s\n", TApplication::MessageOf(error).toLocal8Bit().constData());
-    } catch (...) {
-        std::fputs("an exception escaped the error display\n", stderr);
-    }
 }

@@ -5,13 +5,11 @@
 #include <QTranslator>
 #include <QWidget>
 
-#include <exception>
-#include <functional>
 #include <memory>
 #include <vector>
 
-// The application object: owns the windows it creates, holds the application title and icon, runs
-// the event loop, and shows every failure that escapes an event handler in an error box.
+// The application object: owns the windows it creates, holds the application title and icon, and
+// runs the event loop.
 class TApplication : public QApplication {
     Q_OBJECT
 
@@ -41,31 +39,13 @@ public:
     // Shows the main window and processes events until it is closed. Always returns 0.
     int Run();
 
-    // Shows the message of an escaped exception in the error box, then returns. Mouse capture is
-    // released first, and the focus goes back afterwards to the control that had it.
-    void HandleException(std::exception_ptr error);
-
-    // The text that the error box shows for an escaped exception: an EConvertError's whole message,
-    // another exception's what(), or "Unknown exception".
-    static QString MessageOf(std::exception_ptr error);
-
-    // Where the error box's text is not all a listener needs (which field held the text, say), note
-    // gives a screen reader's description of the box for the failure; empty, none. A window sets it
-    // for the failures of its own handlers, and clears it when it goes.
-    void SetFailureNote(std::function<QString(std::exception_ptr)> note) { failureNote_ = std::move(note); }
-
-    // A backstop for exceptions thrown by event handlers that no Guarded() slot wraps.
-    bool notify(QObject* receiver, QEvent* event) override;
-
 private:
-    void ShowException(const QString& message, const QString& note);
     void AdoptForm(std::unique_ptr<QWidget> form);
 
     QString title_;
     QTranslator platformTexts_;
     std::vector<std::unique_ptr<QWidget>> forms_;
     QWidget* mainForm_ = nullptr;
-    std::function<QString(std::exception_ptr)> failureNote_;
 };
 
 // The application object while it exists.

@@ -1,8 +1,5 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 // The four input digits of the two-digit adder: X1, Y1 are the first (low) digits of the numbers
 // X and Y, X2, Y2 their second digits. true stands for 1.
 struct TAdderDigits {
@@ -19,9 +16,3 @@ struct TAdderResult {
 // Evaluates the gate network that the window draws: a half adder for the first digit and a full
 // adder for the second, fed with the carry P1. Pure; cannot fail.
 TAdderResult EvaluateAdder(const TAdderDigits& digits) noexcept;
-
-// The Compute operation. Converts the texts of X1, Y1, X2, Y2 (in that order) with TextToInteger;
-// the first text that fails throws its EConvertError and the later texts are not examined. Each
-// integer becomes a digit (0 is 0, any other value, negative ones too, is 1), the adder is
-// evaluated, and the result digits come back as "0"/"1" texts in the order P1, P1, S1, S2, P2.
-std::array<std::string, 5> ComputeAdderTexts(const std::array<std::string, 4>& inputs);

@@ -11,9 +11,8 @@
 #include <string>
 #include <utility>
 
-#include "app/Application.h"
-#include "app/Fonts.h"
-#include "app/Guard.h"
+#include "platform/Fonts.h"
+#include "platform/Guard.h"
 #include "model/Signals.h"
 #include "ui/access/Accessibility.h"
 #include "ui/access/ReadingOrder.h"
@@ -32,42 +31,38 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-// Which member holds the control of each field and button, by row: a name that is no row of its
-// table does not build, nor does a row bound twice or left unbound.
-template <class Row, class Member, std::size_t N>
-consteval std::array<Member, N> MembersByRow(const std::array<std::pair<TRowRef<Row>, Member>, N>& binding)
+// What the window binds to each row of a table, by row: a name that is no row of its table does not
+// build, nor does a row bound twice or left unbound.
+template <class Row, class Bound, std::size_t N>
+consteval std::array<Bound, N> BindingsByRow(const std::array<std::pair<TRowRef<Row>, Bound>, N>& binding)
 {
-    std::array<Member, N> members{};
-    for (const auto& [row, member] : binding) {
-        if (row.Index >= N || members[row.Index] != nullptr)
+    std::array<Bound, N> bindings{};
+    for (const auto& [row, bound] : binding) {
+        if (row.Index >= N || bindings[row.Index] != Bound{})
             throw "a row is bound twice";
-        members[row.Index] = member;
+        bindings[row.Index] = bound;
     }
-    return members;
+    return bindings;
 }
 
-constexpr auto kFieldMembers = MembersByRow<TFieldRow, TEdit* TForm1::*, kFields.size()>({{
+// The member that holds each field.
+constexpr auto kFieldMembers = BindingsByRow<TFieldRow, TEdit* TForm1::*, kFields.size()>({{
     {FieldNamed("Edit1"), &TForm1::Edit1}, {FieldNamed("Edit2"), &TForm1::Edit2}, {FieldNamed("Edit3"), &TForm1::Edit3},
     {FieldNamed("Edit4"), &TForm1::Edit4}, {FieldNamed("Edit5"), &TForm1::Edit5}, {FieldNamed("Edit6"), &TForm1::Edit6},
     {FieldNamed("Edit7"), &TForm1::Edit7}, {FieldNamed("Edit8"), &TForm1::Edit8}, {FieldNamed("Edit9"), &TForm1::Edit9},
 }});
-constexpr auto kButtonMembers = MembersByRow<TButtonRow, TButton* TForm1::*, kButtons.size()>({{
-    {ButtonNamed("Button1"), &TForm1::Button1}, {ButtonNamed("Button2"), &TForm1::Button2},
-    {ButtonNamed("Button3"), &TForm1::Button3},
-}});
 
-void (TForm1::*HandlerFor(TCommand command))()
-{
-    switch (command) {
-    case TCommand::Compute:
-        return &TForm1::Button1Click;
-    case TCommand::Clear:
-        return &TForm1::Button2Click;
-    case TCommand::Close:
-        return &TForm1::Button3Click;
-    }
-    return nullptr; // every command is handled above; -Wswitch says so when one is added
-}
+// The member that holds each button, and its handler.
+struct TButtonBinding {
+    TButton* TForm1::*Member = nullptr;
+    void (TForm1::*Click)() = nullptr;
+    friend constexpr bool operator==(const TButtonBinding&, const TButtonBinding&) = default;
+};
+constexpr auto kButtonBindings = BindingsByRow<TButtonRow, TButtonBinding, kButtons.size()>({{
+    {ButtonNamed("Button1"), {&TForm1::Button1, &TForm1::Button1Click}},
+    {ButtonNamed("Button2"), {&TForm1::Button2, &TForm1::Button2Click}},
+    {ButtonNamed("Button3"), {&TForm1::Button3, &TForm1::Button3Click}},
+}});
 
 // Puts a windowed control at its row's place on the canvas (its parent lies on the canvas at
 // origin), in its font; returns its place on the canvas.
@@ -130,7 +125,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // draws: 4.5 % of the instructions to the first frame.
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(WindowFont(kFieldFontPx));
-    canvas_ = new TDrawing(DrawingLayout());
+    canvas_ = new TDrawing(kDrawing);
     canvas_->setObjectName(QStringLiteral("Canvas"));
     QRect extent(0, 0, 0, 0);
     for (const TGraphicControl* item : canvas_->Items())
@@ -140,9 +135,9 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // are made on it; it lies where its members lie.
     const TReadingOrder order = WindowReadingOrder();
     std::vector<TBlockGroup*> groups;
-    for (std::size_t b = 0; b < BlockLayout().size(); ++b) {
+    for (std::size_t b = 0; b < kBlocks.size(); ++b) {
         auto* group = new TBlockGroup(canvas_);
-        group->setObjectName(QString::fromLatin1(DrawingLayout()[BlockLayout()[b].Shape.Index].Name) + QStringLiteral("Block"));
+        group->setObjectName(QString::fromLatin1(kDrawing[kBlocks[b].Shape.Index].Name) + QStringLiteral("Block"));
         group->setGeometry(order.Blocks[b].Bounds);
         groups.push_back(group);
     }
@@ -150,34 +145,30 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     // The windowed controls, above the drawing. Qt's tab order is the order of creation, which is
     // the order of the rows: the fields, then the buttons. Gate boxes never take the focus.
     std::vector<QObject*> gates, fields, buttons;
-    for (const TGateRow& row : GateLayout()) {
+    for (const TGateRow& row : kGates) {
         TBlockGroup* group = groups[row.Block.Index];
         auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, group);
         extent |= Place(gate, row, kGateFontPx, group->pos());
         gates.push_back(gate);
     }
-    for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
-        const TFieldRow& row = FieldLayout()[i];
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const TFieldRow& row = kFields[i];
         TBlockGroup* group = groups[row.Block.Index];
         auto* edit = new TEdit(group);
         extent |= Place(edit, row, kFieldFontPx, group->pos());
         this->*kFieldMembers[i] = edit;
         fields.push_back(edit);
     }
-    for (std::size_t i = 0; i < ButtonLayout().size(); ++i) {
-        const TButtonRow& row = ButtonLayout()[i];
+    for (std::size_t i = 0; i < kButtons.size(); ++i) {
+        const TButtonRow& row = kButtons[i];
         auto* button = new TButton(QString::fromUtf8(row.Caption), canvas_);
         extent |= Place(button, row, kButtonFontPx, QPoint());
-        this->*kButtonMembers[i] = button;
-        connect(button, &QPushButton::clicked, this,
-                Guarded([this, handler = HandlerFor(row.Command)] { (this->*handler)(); }));
+        this->*kButtonBindings[i].Member = button;
+        connect(button, &QPushButton::clicked, this, Guarded([this, click = kButtonBindings[i].Click] { (this->*click)(); }));
         buttons.push_back(button);
     }
     QApplication::setFont(applicationFont);
     reader_ = new TReader(canvas_, order, std::move(groups), std::move(gates), std::move(fields), std::move(buttons));
-    // A failed Compute's box tells a listener which field held the text.
-    if (Application)
-        Application->SetFailureNote([reader = reader_](std::exception_ptr error) { return reader->FailureNote(error); });
 
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);
@@ -191,11 +182,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     new TScreenFit(this, QPoint(kFormLeft, kFormTop), QSize(kClientWidth, kClientHeight));
 }
 
-TForm1::~TForm1()
-{
-    if (Application)
-        Application->SetFailureNote({});
-}
+TForm1::~TForm1() = default;
 
 void TForm1::changeEvent(QEvent* event)
 {
@@ -213,20 +200,20 @@ void TForm1::Button1Click()
 {
     const auto edit = [this](std::size_t row) { return this->*kFieldMembers[row]; };
     TSignalTexts texts;
-    for (std::size_t i = 0; i < FieldLayout().size(); ++i)
-        if (IsInput(FieldLayout()[i].Signal))
-            texts[FieldLayout()[i].Signal] = edit(i)->text().toStdString();
-    // Throws before anything is written when a text is no integer.
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (IsInput(kFields[i].Signal))
+            texts[kFields[i].Signal] = edit(i)->text().toStdString();
+    // Throws, naming its field, before anything is written when a text is no integer.
     const TSignalTexts results = ComputeSignalTexts(texts);
-    for (std::size_t i = 0; i < FieldLayout().size(); ++i)
-        if (!IsInput(FieldLayout()[i].Signal))
-            edit(i)->setText(QString::fromStdString(results[FieldLayout()[i].Signal]));
+    for (std::size_t i = 0; i < kFields.size(); ++i)
+        if (!IsInput(kFields[i].Signal))
+            edit(i)->setText(QString::fromStdString(results[kFields[i].Signal]));
     reader_->AnnounceResults(results);
 }
 
 void TForm1::Button2Click()
 {
-    for (std::size_t i = 0; i < FieldLayout().size(); ++i)
+    for (std::size_t i = 0; i < kFields.size(); ++i)
         (this->*kFieldMembers[i])->clear();
     reader_->AnnounceCleared();
 }

@@ -21,7 +21,7 @@
 
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
-#include "app/ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "ui/controls/TButton.h"
 
 class ErrorBoxTest : public QObject {

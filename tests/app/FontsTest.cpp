@@ -5,7 +5,7 @@
 #include <QFontInfo>
 #include <QTest>
 
-#include "app/Fonts.h"
+#include "platform/Fonts.h"
 
 class FontsTest : public QObject {
     Q_OBJECT

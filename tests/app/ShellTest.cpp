@@ -1,7 +1,7 @@
 // The shell's pure rules: the application title and the error box text.
 #include <QTest>
 
-#include "app/ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "app/Title.h"
 
 class ShellTest : public QObject {

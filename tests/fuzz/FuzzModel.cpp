@@ -2,8 +2,9 @@
 // undefined behaviour (the sanitizers watch for those):
 //   - TextToInteger: a rejection's message quotes the input byte for byte; an accepted decimal text
 //     agrees with std::from_chars; an accepted hex text has the bit pattern from_chars reads.
-//   - ComputeAdderTexts, on the input split at newlines into X1, Y1, X2, Y2: a success is ordinary
-//     binary addition of the four digits; a failure names the first text that does not convert.
+//   - ComputeSignalTexts, on the input split at newlines into X1, Y1, X2, Y2: a success is ordinary
+//     binary addition of the four digits; a failure names the first text that does not convert, and
+//     its input.
 #include <array>
 #include <charconv>
 #include <cstddef>
@@ -14,10 +15,12 @@
 #include <string>
 #include <string_view>
 
-#include "model/Adder.h"
+#include "model/Signals.h"
 #include "model/TextToInteger.h"
 
 namespace {
+
+constexpr std::array<TSignal, 4> kInputs{TSignal::X1, TSignal::Y1, TSignal::X2, TSignal::Y2};
 
 void Require(bool condition, const char* what, std::string_view input)
 {
@@ -114,16 +117,21 @@ void CheckCompute(std::string_view text)
     }
 
     try {
-        const std::array<std::string, 5> out = ComputeAdderTexts(inputs);
+        TSignalTexts in;
+        for (std::size_t i = 0; i < inputs.size(); ++i)
+            in[kInputs[i]] = inputs[i];
+        const TSignalTexts out = ComputeSignalTexts(in);
         Require(!firstBad, "success only when all four convert", text);
         const int x = digits[0] + 2 * digits[2], y = digits[1] + 2 * digits[3], sum = x + y;
         const auto bit = [](int v, int b) { return std::string((v >> b) & 1 ? "1" : "0"); };
         const std::string carry = digits[0] && digits[1] ? "1" : "0";
-        Require(out == std::array<std::string, 5>{carry, carry, bit(sum, 0), bit(sum, 1), bit(sum, 2)},
+        Require(out[TSignal::P1] == carry && out[TSignal::S1] == bit(sum, 0) && out[TSignal::S2] == bit(sum, 1) &&
+                    out[TSignal::P2] == bit(sum, 2),
                 "binary addition", text);
-    } catch (const EConvertError& e) {
+    } catch (const EInputError& e) {
         Require(firstBad.has_value(), "failure only when a text does not convert", text);
         Require(e.Message() == "'" + inputs[*firstBad] + "' is not a valid integer value", "first failure named", text);
+        Require(e.Signal() == kInputs[*firstBad], "the failing input named", text);
     }
 }
 

@@ -11,8 +11,23 @@
 
 namespace {
 
-using Inputs = std::array<std::string, 4>;
-using Outputs = std::array<std::string, 5>;
+using Inputs = std::array<std::string, 4>;   // X1, Y1, X2, Y2
+using Outputs = std::array<std::string, 4>;  // P1, S1, S2, P2
+
+constexpr std::array<TSignal, 4> kInputs{TSignal::X1, TSignal::Y1, TSignal::X2, TSignal::Y2};
+
+TSignalTexts ByInput(const Inputs& inputs)
+{
+    TSignalTexts texts;
+    for (std::size_t i = 0; i < inputs.size(); ++i)
+        texts[kInputs[i]] = inputs[i];
+    return texts;
+}
+
+Outputs Results(const TSignalTexts& texts)
+{
+    return {texts[TSignal::P1], texts[TSignal::S1], texts[TSignal::S2], texts[TSignal::P2]};
+}
 
 // All 16 digit combinations against ordinary binary addition: X2X1 + Y2Y1 = P2 S2 S1.
 TEST(EvaluateAdder, MatchesBinaryAdditionForAllDigits)
@@ -31,21 +46,7 @@ TEST(EvaluateAdder, MatchesBinaryAdditionForAllDigits)
     }
 }
 
-TEST(ComputeAdderTexts, AllCombinationsAsTexts)
-{
-    for (int x = 0; x < 4; ++x) {
-        for (int y = 0; y < 4; ++y) {
-            const auto bit = [](int v, int b) { return std::string((v >> b) & 1 ? "1" : "0"); };
-            const int sum = x + y;
-            const std::string carry1 = ((x & 1) && (y & 1)) ? "1" : "0";
-            const Outputs expected{carry1, carry1, bit(sum, 0), bit(sum, 1), bit(sum, 2)};
-            EXPECT_EQ(ComputeAdderTexts({bit(x, 0), bit(y, 0), bit(x, 1), bit(y, 1)}), expected)
-                << x << " + " << y;
-        }
-    }
-}
-
-// The same by signal: X2X1 + Y2Y1 = P2 S2 S1, and P1 the carry of the low digits.
+// X2X1 + Y2Y1 = P2 S2 S1, and P1 the carry of the low digits.
 TEST(ComputeSignalTexts, AllCombinationsByBinaryAddition)
 {
     const auto bit = [](int v, int b) { return std::string((v >> b) & 1 ? "1" : "0"); };
@@ -78,8 +79,9 @@ TEST(ComputeSignalTexts, NamesTheFirstBadTextInSignalOrder)
     try {
         ComputeSignalTexts(in);
         ADD_FAILURE() << "no failure";
-    } catch (const EConvertError& e) {
+    } catch (const EInputError& e) {
         EXPECT_EQ(e.Message(), "'b' is not a valid integer value");
+        EXPECT_EQ(e.Signal(), TSignal::Y1);
     }
 }
 
@@ -99,58 +101,60 @@ TEST(SignalName, LatinAndDistinct)
 struct Case {
     const char* reason;
     Inputs inputs;
-    Outputs outputs; // P1, P1, S1, S2, P2
+    Outputs outputs;
 };
 
 std::ostream& operator<<(std::ostream& os, const Case& c) { return os << c.reason; }
 
-class ComputeAdderTextsCases : public ::testing::TestWithParam<Case> {};
+class ComputeSignalTextsCases : public ::testing::TestWithParam<Case> {};
 
-TEST_P(ComputeAdderTextsCases, GivesTexts)
+TEST_P(ComputeSignalTextsCases, GivesTexts)
 {
-    EXPECT_EQ(ComputeAdderTexts(GetParam().inputs), GetParam().outputs);
+    EXPECT_EQ(Results(ComputeSignalTexts(ByInput(GetParam().inputs))), GetParam().outputs);
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ComputeAdderTextsCases, ::testing::Values(
-    Case{"one_plus_one", {"1", "1", "0", "0"}, {"1", "1", "0", "1", "0"}},
-    Case{"three_plus_three", {"1", "1", "1", "1"}, {"1", "1", "0", "1", "1"}},
-    Case{"three_plus_two", {"1", "0", "1", "1"}, {"0", "0", "1", "0", "1"}},
-    Case{"all_zero", {"0", "0", "0", "0"}, {"0", "0", "0", "0", "0"}},
-    Case{"nonzero_values_count_as_one", {"5", "-1", "+7", "$A"}, {"1", "1", "0", "1", "1"}},
-    Case{"int_extremes_count_as_one", {"2147483647", "-2147483648", "$FFFFFFFF", "x1"}, {"1", "1", "0", "1", "1"}},
-    Case{"zero_spellings_count_as_zero", {"00", "-0", "$0", "0x0"}, {"0", "0", "0", "0", "0"}},
-    Case{"leading_space_accepted", {" 1", "0", "0", " 0"}, {"0", "0", "1", "0", "0"}}),
+INSTANTIATE_TEST_SUITE_P(Inputs, ComputeSignalTextsCases, ::testing::Values(
+    Case{"one_plus_one", {"1", "1", "0", "0"}, {"1", "0", "1", "0"}},
+    Case{"three_plus_three", {"1", "1", "1", "1"}, {"1", "0", "1", "1"}},
+    Case{"three_plus_two", {"1", "0", "1", "1"}, {"0", "1", "0", "1"}},
+    Case{"all_zero", {"0", "0", "0", "0"}, {"0", "0", "0", "0"}},
+    Case{"nonzero_values_count_as_one", {"5", "-1", "+7", "$A"}, {"1", "0", "1", "1"}},
+    Case{"int_extremes_count_as_one", {"2147483647", "-2147483648", "$FFFFFFFF", "x1"}, {"1", "0", "1", "1"}},
+    Case{"zero_spellings_count_as_zero", {"00", "-0", "$0", "0x0"}, {"0", "0", "0", "0"}},
+    Case{"leading_space_accepted", {" 1", "0", "0", " 0"}, {"0", "1", "0", "0"}}),
     [](const auto& row) { return std::string(row.param.reason); });
 
 struct Failure {
     const char* reason;
     Inputs inputs;
     std::string message;
+    TSignal input; // the one that held the text
 };
 
 std::ostream& operator<<(std::ostream& os, const Failure& c) { return os << c.reason; }
 
-class ComputeAdderTextsFailures : public ::testing::TestWithParam<Failure> {};
+class ComputeSignalTextsFailures : public ::testing::TestWithParam<Failure> {};
 
-TEST_P(ComputeAdderTextsFailures, NamesFirstBadText)
+TEST_P(ComputeSignalTextsFailures, NamesFirstBadText)
 {
     try {
-        ComputeAdderTexts(GetParam().inputs);
+        ComputeSignalTexts(ByInput(GetParam().inputs));
         ADD_FAILURE() << "no failure";
-    } catch (const EConvertError& e) {
+    } catch (const EInputError& e) {
         EXPECT_EQ(e.Message(), GetParam().message);
+        EXPECT_EQ(e.Signal(), GetParam().input);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Inputs, ComputeAdderTextsFailures, ::testing::Values(
-    Failure{"first_failure_wins", {"abc", "1", "?", "1"}, "'abc' is not a valid integer value"},
-    Failure{"x1_before_y1", {"a", "b", "c", "d"}, "'a' is not a valid integer value"},
-    Failure{"y1_before_x2", {"1", "b", "c", "d"}, "'b' is not a valid integer value"},
-    Failure{"y1_before_y2", {"1", "b", "0", "d"}, "'b' is not a valid integer value"},
-    Failure{"all_empty_names_x1", {"", "", "", ""}, "'' is not a valid integer value"},
-    Failure{"y1_after_good_x1", {"1", "1 ", "0", "0"}, "'1 ' is not a valid integer value"},
-    Failure{"y2_last", {"1", "1", "1", "1.0"}, "'1.0' is not a valid integer value"},
-    Failure{"x2_before_y2", {"0", "0", "-", "$"}, "'-' is not a valid integer value"}),
+INSTANTIATE_TEST_SUITE_P(Inputs, ComputeSignalTextsFailures, ::testing::Values(
+    Failure{"first_failure_wins", {"abc", "1", "?", "1"}, "'abc' is not a valid integer value", TSignal::X1},
+    Failure{"x1_before_y1", {"a", "b", "c", "d"}, "'a' is not a valid integer value", TSignal::X1},
+    Failure{"y1_before_x2", {"1", "b", "c", "d"}, "'b' is not a valid integer value", TSignal::Y1},
+    Failure{"y1_before_y2", {"1", "b", "0", "d"}, "'b' is not a valid integer value", TSignal::Y1},
+    Failure{"all_empty_names_x1", {"", "", "", ""}, "'' is not a valid integer value", TSignal::X1},
+    Failure{"y1_after_good_x1", {"1", "1 ", "0", "0"}, "'1 ' is not a valid integer value", TSignal::Y1},
+    Failure{"y2_last", {"1", "1", "1", "1.0"}, "'1.0' is not a valid integer value", TSignal::Y2},
+    Failure{"x2_before_y2", {"0", "0", "-", "$"}, "'-' is not a valid integer value", TSignal::X2}),
     [](const auto& row) { return std::string(row.param.reason); });
 
 } // namespace

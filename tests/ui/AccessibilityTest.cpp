@@ -9,7 +9,7 @@
 
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
-#include "app/ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "ui/layout/Layout.h"
 #include "ui/access/TAnnouncement.h"
 #include "ui/controls/TButton.h"
@@ -144,7 +144,7 @@ private slots:
             QVERIFY2(face->role() != QAccessible::Graphic, qPrintable(NameOf(face)));
             QVERIFY2(!face->text(QAccessible::Name).trimmed().isEmpty(), qPrintable(NameOf(face)));
         });
-        for (const TDrawnRow& row : DrawingLayout())
+        for (const TDrawnRow& row : kDrawing)
             if (row.Kind != TDrawnKind::Label)
                 QVERIFY2(!met.contains(QString::fromLatin1(row.Name)), row.Name);
     }
@@ -187,7 +187,7 @@ private slots:
     // reads the gate alone, the formula being the label beside it.
     void gatesAreNamedByTheirGate()
     {
-        for (const TGateRow& row : GateLayout()) {
+        for (const TGateRow& row : kGates) {
             QAccessibleInterface* gate = Reach(QString::fromLatin1(row.Name));
             QAccessibleTextInterface* text = gate->textInterface();
             QVERIFY(text);
@@ -202,7 +202,7 @@ private slots:
     void fieldNamesAreDistinct()
     {
         QSet<QString> names;
-        for (const TFieldRow& row : FieldLayout())
+        for (const TFieldRow& row : kFields)
             names << Reach(QString::fromLatin1(row.Name))->text(QAccessible::Name);
         QCOMPARE(names.size(), 9);
     }
@@ -238,8 +238,8 @@ private slots:
     {
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("named");
-        for (const TFieldRow& row : FieldLayout())
-            QTest::newRow(row.Name) << QString::fromLatin1(DrawingLayout()[row.Caption.Index].Name) << QString::fromLatin1(row.Name);
+        for (const TFieldRow& row : kFields)
+            QTest::newRow(row.Name) << QString::fromLatin1(kDrawing[row.Caption.Index].Name) << QString::fromLatin1(row.Name);
         QTest::newRow("half adder") << "Label14" << "Shape1Block";
         QTest::newRow("full adder") << "Label22" << "Shape22Block";
     }

@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/ErrorBox.h"
+#include "platform/ErrorBox.h"
 
 // The error box that is open, or null: the application's modal window of that name.
 inline QWidget* ErrorBoxOpen()

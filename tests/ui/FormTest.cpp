@@ -16,7 +16,7 @@
 
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
-#include "app/Fonts.h"
+#include "platform/Fonts.h"
 #include "app/Title.h"
 #include "ui/layout/Layout.h"
 #include "ui/controls/TButton.h"

@@ -37,17 +37,17 @@ QRect Bounds(const Row& row)
 // Whether anything painted above drawing row index (a later row or a windowed control) covers p.
 inline bool CoveredAbove(std::size_t index, QPoint p)
 {
-    const auto rows = DrawingLayout();
+    const auto rows = kDrawing;
     for (std::size_t i = index + 1; i < rows.size(); ++i)
         if (Bounds(rows[i]).contains(p))
             return true;
-    for (const auto& row : GateLayout())
+    for (const auto& row : kGates)
         if (Bounds(row).contains(p))
             return true;
-    for (const auto& row : FieldLayout())
+    for (const auto& row : kFields)
         if (Bounds(row).contains(p))
             return true;
-    for (const auto& row : ButtonLayout())
+    for (const auto& row : kButtons)
         if (Bounds(row).contains(p))
             return true;
     return false;
@@ -57,7 +57,7 @@ inline bool CoveredAbove(std::size_t index, QPoint p)
 // (a filled rectangle, or the row itself where it is one), and no label, line or control.
 inline bool OnlyBackgroundAt(std::size_t index, QPoint p)
 {
-    const auto rows = DrawingLayout();
+    const auto rows = kDrawing;
     for (std::size_t j = 0; j < rows.size(); ++j) {
         if (!Bounds(rows[j]).contains(p))
             continue;
@@ -83,7 +83,7 @@ inline QColor Commonest(const QImage& image, const QRect& region)
 inline QStringList FaintLabels(const QImage& canvas, int* labels)
 {
     QStringList faint;
-    for (const TDrawnRow& row : DrawingLayout()) {
+    for (const TDrawnRow& row : kDrawing) {
         if (row.Kind != TDrawnKind::Label)
             continue;
         ++*labels;
@@ -104,7 +104,7 @@ inline QStringList FaintLabels(const QImage& canvas, int* labels)
 inline QStringList FaintLines(const QImage& canvas, int* lines)
 {
     QStringList faint;
-    const auto rows = DrawingLayout();
+    const auto rows = kDrawing;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const TDrawnRow& row = rows[i];
         if (row.Kind == TDrawnKind::Label)

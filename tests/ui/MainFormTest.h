@@ -38,16 +38,16 @@ inline QRect PlaceOnCanvas(const QWidget* control)
 }
 
 // The names of the rows of each table, in their order.
-template <class Row>
-QStringList NamesOf(std::span<const Row> rows)
+template <class Rows>
+QStringList NamesOf(const Rows& rows)
 {
     QStringList names;
-    for (const Row& row : rows)
+    for (const auto& row : rows)
         names << QString::fromLatin1(row.Name);
     return names;
 }
 // The windowed controls, in the order they are made and stacked: gate boxes, fields, buttons.
-inline QStringList ControlNames() { return NamesOf(GateLayout()) + NamesOf(FieldLayout()) + NamesOf(ButtonLayout()); }
+inline QStringList ControlNames() { return NamesOf(kGates) + NamesOf(kFields) + NamesOf(kButtons); }
 
 // The nine digit fields, Edit1 to Edit9, and what they hold, by the signal each carries (the
 // layout's signal column, which the window's handlers read too).
@@ -55,7 +55,7 @@ class Fields {
 public:
     explicit Fields(const TForm1* form)
     {
-        for (const TFieldRow& row : FieldLayout())
+        for (const TFieldRow& row : kFields)
             fields_.push_back({row.Signal, form->findChild<TEdit*>(QString::fromLatin1(row.Name))});
     }
     // Types texts into X1, Y1, X2, Y2 (set directly, as a paste would).

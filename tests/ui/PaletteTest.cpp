@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "Legibility.h"
-#include "app/ErrorBox.h"
+#include "platform/ErrorBox.h"
 #include "MainFormTest.h"
 #include "ui/controls/TButton.h"
 #include "ui/layout/Layout.h"

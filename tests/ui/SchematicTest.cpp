@@ -15,7 +15,7 @@
 #include <optional>
 
 #include "MainFormTest.h"
-#include "app/Fonts.h"
+#include "platform/Fonts.h"
 #include "ui/layout/Colors.h"
 #include "ui/layout/Layout.h"
 #include "ui/controls/TButton.h"
@@ -55,7 +55,7 @@ QRect Bounds(const TDrawnRow& row) { return QRect(row.Left, row.Top, row.Width, 
 
 const TDrawnRow* DrawnRow(const QString& name)
 {
-    for (const TDrawnRow& row : DrawingLayout())
+    for (const TDrawnRow& row : kDrawing)
         if (name == QLatin1String(row.Name))
             return &row;
     return nullptr;
@@ -100,7 +100,7 @@ private:
     // covers point.
     bool CoveredLater(std::size_t index, QPoint point) const
     {
-        const auto rows = DrawingLayout();
+        const auto rows = kDrawing;
         for (std::size_t i = index + 1; i < rows.size(); ++i)
             if (Bounds(rows[i]).contains(point))
                 return true;
@@ -172,7 +172,7 @@ private slots:
     // below every control, which is a window of its own in gate, field, button order.
     void itemsFollowTheTablesInPaintingOrder()
     {
-        const auto rows = DrawingLayout();
+        const auto rows = kDrawing;
         const auto& items = drawing->Items();
         QCOMPARE(items.size(), rows.size());
         for (std::size_t i = 0; i < items.size(); ++i) {
@@ -188,11 +188,11 @@ private slots:
         expected.sort();
         QCOMPARE(controls, expected);
         // Each control lies where its row puts it, above the drawing.
-        for (const TGateRow& row : GateLayout())
+        for (const TGateRow& row : kGates)
             QCOMPARE(PlaceOnCanvas(Find<QWidget>(row.Name)), QRect(row.Left, row.Top, row.Width, row.Height));
-        for (const TFieldRow& row : FieldLayout())
+        for (const TFieldRow& row : kFields)
             QCOMPARE(PlaceOnCanvas(Find<QWidget>(row.Name)), QRect(row.Left, row.Top, row.Width, row.Height));
-        for (const TButtonRow& row : ButtonLayout())
+        for (const TButtonRow& row : kButtons)
             QCOMPARE(PlaceOnCanvas(Find<QWidget>(row.Name)), QRect(row.Left, row.Top, row.Width, row.Height));
     }
 
@@ -352,7 +352,7 @@ private slots:
 
     void shapesFillAndOutline()
     {
-        const auto rows = DrawingLayout();
+        const auto rows = kDrawing;
         for (std::size_t i = 0; i < rows.size(); ++i) {
             const TDrawnRow& row = rows[i];
             if (!IsShape(row))
@@ -381,7 +381,7 @@ private slots:
 
     void junctionDotsAreDiscsAboveTheirWires()
     {
-        for (const TDrawnRow& row : DrawingLayout()) {
+        for (const TDrawnRow& row : kDrawing) {
             if (row.Kind != TDrawnKind::Circle)
                 continue;
             const QRect g = Bounds(row);
@@ -439,7 +439,7 @@ private slots:
         QVERIFY(background > image.width() * image.height() / 2);
         // And the block's colour continues just outside the label where the block lies.
         if (block != form->palette().color(QPalette::Button)) {
-            const std::size_t index = std::size_t(row - DrawingLayout().data());
+            const std::size_t index = std::size_t(row - kDrawing.data());
             if (const auto p = Uncovered(index, QRect(g.right() + 1, g.top(), 1, g.height())); p && At(*p) != kBlack)
                 QCOMPARE(At(*p), block);
         }
@@ -450,11 +450,11 @@ private slots:
     void gateBoxesHideTheWiresThroughThem()
     {
         int crossings = 0;
-        for (const TGateRow& row : GateLayout()) {
+        for (const TGateRow& row : kGates) {
             auto* panel = Find<TPanel>(row.Name);
             const QRect box(row.Left, row.Top, row.Width, row.Height);
             QCOMPARE(canvas.copy(box), panel->grab().toImage().convertToFormat(QImage::Format_RGB32));
-            for (const TDrawnRow& wire : DrawingLayout())
+            for (const TDrawnRow& wire : kDrawing)
                 crossings += IsShape(wire) && wire.Color == TColorName::Black && Bounds(wire).intersects(box);
         }
         QVERIFY(crossings >= 20); // every gate has wires entering it, some running through
@@ -546,7 +546,7 @@ private slots:
     // narrowed to fit, only slightly.
     void everyLabelTextFitsItsBounds()
     {
-        for (const TDrawnRow& row : DrawingLayout()) {
+        for (const TDrawnRow& row : kDrawing) {
             if (row.Kind != TDrawnKind::Label)
                 continue;
             const auto* label = drawing->findChild<TLabel*>(QString::fromLatin1(row.Name));
@@ -607,7 +607,7 @@ private slots:
 
     void labelsAndGateBoxesUseTheirFontSizes()
     {
-        for (const TDrawnRow& row : DrawingLayout())
+        for (const TDrawnRow& row : kDrawing)
             if (row.Kind == TDrawnKind::Label)
                 QVERIFY2(row.FontPx == 13 || row.FontPx == 17, row.Name);
         for (TPanel* panel : drawing->findChildren<TPanel*>())
@@ -624,7 +624,7 @@ private slots:
     {
         const QFontMetrics metrics(WindowFont(21));
         const int line = metrics.height(); // the height of "W" as a text measure gives it
-        for (const TGateRow& row : GateLayout()) {
+        for (const TGateRow& row : kGates) {
             auto* panel = Find<TPanel>(row.Name);
             QCOMPARE(panel->focusPolicy(), Qt::NoFocus);
             const QImage image = canvas.copy(QRect(row.Left, row.Top, row.Width, row.Height));

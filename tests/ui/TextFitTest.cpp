@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "app/Fonts.h"
+#include "platform/Fonts.h"
 #include "ui/layout/Layout.h"
 #include "ui/text/TextFit.h"
 
@@ -20,7 +20,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QSize>("bounds");
         // Every label of the window, as drawn.
-        for (const TDrawnRow& row : DrawingLayout())
+        for (const TDrawnRow& row : kDrawing)
             if (row.Kind == TDrawnKind::Label)
                 QTest::newRow(row.Name) << row.FontPx << row.WordWrap
                                         << QString::fromUtf8(row.Text).replace(QLatin1String("&&"), QLatin1String("&"))

@@ -13,7 +13,7 @@ struct Placed {
     QPoint At;     // where it is read: a gate's formula just after its gate, in the signal's flow, a
                    // field's caption just before its field
     int After = 0; // 1 for a gate's formula, read after the gate at the same place; -1 for a caption
-    int Block = -1; // the block it is met in, by its row in BlockLayout(); -1: none
+    int Block = -1; // the block it is met in, by its row in kBlocks; -1: none
 };
 
 template <class Row>
@@ -35,8 +35,8 @@ std::vector<TReadingItem> Ordered(std::vector<Placed> items, bool columnsFirst)
     return ordered;
 }
 
-template <class Row>
-void AddRows(std::vector<Placed>& to, std::span<const Row> rows, TReadingItem::TTable table)
+template <class Rows>
+void AddRows(std::vector<Placed>& to, const Rows& rows, TReadingItem::TTable table)
 {
     for (std::size_t i = 0; i < rows.size(); ++i)
         to.push_back({{table, i}, BoundsOf(rows[i]), BoundsOf(rows[i]).topLeft(), 0, int(rows[i].Block.Index)});
@@ -46,8 +46,8 @@ void AddRows(std::vector<Placed>& to, std::span<const Row> rows, TReadingItem::T
 int BlockLevelWith(const QRect& bounds)
 {
     const int middle = bounds.top() + bounds.height() / 2;
-    for (std::size_t b = 0; b < BlockLayout().size(); ++b) {
-        const TDrawnRow& shape = DrawingLayout()[BlockLayout()[b].Shape.Index];
+    for (std::size_t b = 0; b < kBlocks.size(); ++b) {
+        const TDrawnRow& shape = kDrawing[kBlocks[b].Shape.Index];
         if (middle >= shape.Top && middle < shape.Top + shape.Height)
             return int(b);
     }
@@ -58,19 +58,19 @@ int BlockLevelWith(const QRect& bounds)
 
 const TFieldRow* FieldCaptionedBy(TDrawnRef label)
 {
-    const auto found = std::find_if(FieldLayout().begin(), FieldLayout().end(), [&](const TFieldRow& f) { return f.Caption == label; });
-    return found == FieldLayout().end() ? nullptr : &*found;
+    const auto found = std::find_if(kFields.begin(), kFields.end(), [&](const TFieldRow& f) { return f.Caption == label; });
+    return found == kFields.end() ? nullptr : &*found;
 }
 
 int BlockTitledBy(TDrawnRef label)
 {
-    const auto found = std::find_if(BlockLayout().begin(), BlockLayout().end(), [&](const TBlockRow& b) { return b.Title == label; });
-    return found == BlockLayout().end() ? -1 : int(found - BlockLayout().begin());
+    const auto found = std::find_if(kBlocks.begin(), kBlocks.end(), [&](const TBlockRow& b) { return b.Title == label; });
+    return found == kBlocks.end() ? -1 : int(found - kBlocks.begin());
 }
 
 const TGateRow* GateWriting(TDrawnRef label, bool& continues)
 {
-    for (const TGateRow& gate : GateLayout())
+    for (const TGateRow& gate : kGates)
         for (const TDrawnRef& output : gate.Output)
             if (output == label) {
                 continues = &output != gate.Output.begin();
@@ -84,11 +84,11 @@ TReadingOrder WindowReadingOrder()
 {
     using T = TReadingItem::TTable;
     std::vector<Placed> readable;
-    std::vector<TReadingItem> titles(BlockLayout().size());
-    for (std::size_t i = 0; i < DrawingLayout().size(); ++i) {
-        if (DrawingLayout()[i].Kind != TDrawnKind::Label)
+    std::vector<TReadingItem> titles(kBlocks.size());
+    for (std::size_t i = 0; i < kDrawing.size(); ++i) {
+        if (kDrawing[i].Kind != TDrawnKind::Label)
             continue;
-        const QRect bounds = BoundsOf(DrawingLayout()[i]);
+        const QRect bounds = BoundsOf(kDrawing[i]);
         if (const int block = BlockTitledBy({i}); block >= 0) {
             titles[std::size_t(block)] = {T::Drawing, i}; // met first in its block
             continue;
@@ -106,10 +106,10 @@ TReadingOrder WindowReadingOrder()
         else
             readable.push_back({{T::Drawing, i}, bounds, bounds.topLeft(), 0, BlockLevelWith(bounds)});
     }
-    AddRows(readable, GateLayout(), T::Gates);
-    AddRows(readable, FieldLayout(), T::Fields);
+    AddRows(readable, kGates, T::Gates);
+    AddRows(readable, kFields, T::Fields);
 
-    const auto blocks = BlockLayout();
+    const auto blocks = kBlocks;
     std::vector<std::vector<Placed>> members(blocks.size());
     std::vector<Placed> outside;
     for (const Placed& item : readable)
@@ -121,12 +121,12 @@ TReadingOrder WindowReadingOrder()
         QRect bounds;
         for (const Placed& member : members[block])
             bounds |= member.Bounds;
-        bounds |= BoundsOf(DrawingLayout()[blocks[block].Title.Index]);
+        bounds |= BoundsOf(kDrawing[blocks[block].Title.Index]);
         std::vector<TReadingItem> met{titles[block]};
         std::ranges::copy(Ordered(members[block], true), std::back_inserter(met));
         order.Blocks.push_back({blocks[block], std::move(met), bounds});
     }
-    for (std::size_t i = 0; i < ButtonLayout().size(); ++i)
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
         order.After.push_back({T::Buttons, i});
     return order;
 }

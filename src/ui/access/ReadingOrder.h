@@ -31,13 +31,13 @@ struct TReadingBlock {
 
 struct TReadingOrder {
     std::vector<TReadingItem> Before;  // the labels outside the blocks, top to bottom, then left to right
-    std::vector<TReadingBlock> Blocks; // in the order of BlockLayout()
+    std::vector<TReadingBlock> Blocks; // in the order of kBlocks
     std::vector<TReadingItem> After;   // the buttons, in tab order
 };
 
 TReadingOrder WindowReadingOrder();
 
-// The field a drawn label captions, or null; the block it titles, by its row in BlockLayout(), or -1.
+// The field a drawn label captions, or null; the block it titles, by its row in kBlocks, or -1.
 const TFieldRow* FieldCaptionedBy(TDrawnRef label);
 int BlockTitledBy(TDrawnRef label);
 

@@ -8,7 +8,6 @@
 #include <string>
 #include <utility>
 
-#include "model/ConvertError.h"
 #include "ui/access/TAnnouncement.h"
 #include "ui/access/TBlockGroup.h"
 #include "ui/controls/TDrawing.h"
@@ -26,7 +25,7 @@ QString Results(const TSignalTexts& results)
 {
     QStringList said;
     std::vector<TSignal> seen;
-    for (const TFieldRow& row : FieldLayout()) {
+    for (const TFieldRow& row : kFields) {
         if (IsInput(row.Signal) || std::ranges::find(seen, row.Signal) != seen.end())
             continue;
         seen.push_back(row.Signal);
@@ -71,10 +70,10 @@ TReader::TReader(TDrawing* drawing, TReadingOrder order, std::vector<TBlockGroup
 
     // A field is read as its signal and the caption beside it, "X1, Первый разряд числа X", and where
     // it sits when its signal has two fields.
-    for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
-        const TFieldRow& row = FieldLayout()[i];
+    for (std::size_t i = 0; i < kFields.size(); ++i) {
+        const TFieldRow& row = kFields[i];
         QString name = QString::fromLatin1(SignalName(row.Signal)) + QStringLiteral(", ") +
-                       Spoken(DrawingLayout()[row.Caption.Index]);
+                       Spoken(kDrawing[row.Caption.Index]);
         if (*row.Place)
             name += QStringLiteral(", ") + QString::fromUtf8(row.Place);
         if (auto* field = qobject_cast<QWidget*>(fields[i]))
@@ -95,7 +94,7 @@ QString TReader::BlockName(const TBlockGroup* block) const
     const auto found = std::ranges::find(groups_, block);
     if (found == groups_.end())
         return {};
-    return Spoken(DrawingLayout()[BlockLayout()[std::size_t(found - groups_.begin())].Title.Index]);
+    return Spoken(kDrawing[kBlocks[std::size_t(found - groups_.begin())].Title.Index]);
 }
 
 const std::vector<QObject*>& TReader::Members(const TBlockGroup* block) const
@@ -119,7 +118,7 @@ QString TReader::LabelText(const QObject* label) const
     const auto found = std::find(items.begin(), items.end(), label);
     if (found == items.end() || !qobject_cast<const TLabel*>(label))
         return {};
-    return Spoken(DrawingLayout()[std::size_t(found - items.begin())]);
+    return Spoken(kDrawing[std::size_t(found - items.begin())]);
 }
 
 QObject* TReader::LabelFor(const QObject* label) const
@@ -130,7 +129,7 @@ QObject* TReader::LabelFor(const QObject* label) const
         return nullptr;
     const TDrawnRef row{std::size_t(found - items.begin())};
     if (const TFieldRow* field = FieldCaptionedBy(row))
-        return fields_[std::size_t(field - FieldLayout().data())];
+        return fields_[std::size_t(field - kFields.data())];
     if (const int block = BlockTitledBy(row); block >= 0)
         return groups_[std::size_t(block)];
     return nullptr;
@@ -141,7 +140,7 @@ QString TReader::GateKind(const QObject* gate) const
     const auto found = std::ranges::find(gates_, gate);
     if (found == gates_.end())
         return {};
-    return QStringLiteral("элемент ") + QString::fromUtf8(GateLayout()[std::size_t(found - gates_.begin())].Caption).toLower();
+    return QStringLiteral("элемент ") + QString::fromUtf8(kGates[std::size_t(found - gates_.begin())].Caption).toLower();
 }
 
 QString TReader::GateText(const QObject* gate) const
@@ -149,31 +148,10 @@ QString TReader::GateText(const QObject* gate) const
     const auto found = std::ranges::find(gates_, gate);
     if (found == gates_.end())
         return {};
-    const TGateRow& row = GateLayout()[std::size_t(found - gates_.begin())];
-    return GateKind(gate) + QStringLiteral(", ") + Spoken(DrawingLayout()[row.Output.begin()->Index]);
+    const TGateRow& row = kGates[std::size_t(found - gates_.begin())];
+    return GateKind(gate) + QStringLiteral(", ") + Spoken(kDrawing[row.Output.begin()->Index]);
 }
 
 void TReader::AnnounceResults(const TSignalTexts& results) { announcement_->Announce(Results(results)); }
 
 void TReader::AnnounceCleared() { announcement_->Announce(QStringLiteral("Поля очищены")); }
-
-QString TReader::FailureNote(std::exception_ptr error) const
-{
-    std::string typed;
-    try {
-        std::rethrow_exception(error);
-    } catch (const EConvertError& e) {
-        typed = e.Text();
-    } catch (...) {
-        return {};
-    }
-    // Compute names the first input field whose text is no integer: the first that holds that text.
-    for (std::size_t i = 0; i < FieldLayout().size(); ++i) {
-        const auto* field = qobject_cast<const QLineEdit*>(fields_[i]);
-        if (!IsInput(FieldLayout()[i].Signal) || !field || field->text().toStdString() != typed)
-            continue;
-        QString note = QStringLiteral("Поле ") + QString::fromLatin1(SignalName(FieldLayout()[i].Signal));
-        return typed.empty() ? note + QStringLiteral(", пустой текст") : note;
-    }
-    return {};
-}

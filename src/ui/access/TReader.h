@@ -3,7 +3,6 @@
 #include <QObject>
 #include <QString>
 
-#include <exception>
 #include <vector>
 
 #include "model/Signals.h"
@@ -19,7 +18,7 @@ class TDrawing;
 // painted items and the controls know nothing of it.
 //
 // The window makes one once its controls exist: order is WindowReadingOrder(), groups the widgets of
-// the blocks (by the rows of BlockLayout()) that the blocks' gate boxes and fields are made on, and
+// the blocks (by the rows of kBlocks) that the blocks' gate boxes and fields are made on, and
 // gates, fields and buttons the controls, each list in its table's row order. It names the fields.
 class TReader : public QObject {
     Q_OBJECT
@@ -53,11 +52,6 @@ public:
     void AnnounceResults(const TSignalTexts& results);
     // Tells a listening reader that Clear emptied the fields: "Поля очищены".
     void AnnounceCleared();
-
-    // What a listener is told of a failed Compute besides the error box's text: which field held the
-    // text that is no integer, and that an empty one is empty ("Поле Y2, пустой текст"). Empty for any
-    // other failure.
-    QString FailureNote(std::exception_ptr error) const;
 
 private:
     TDrawing* canvas_;

@@ -3,7 +3,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "app/Fonts.h"
+#include "platform/Fonts.h"
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TShape.h"
 

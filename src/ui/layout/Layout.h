@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <span>
 #include <string_view>
 
 #include "model/Signals.h"
@@ -295,21 +294,17 @@ inline constexpr auto kFields = std::to_array<TFieldRow>({
 using TFieldRef = TRowRef<TFieldRow>;
 consteval TFieldRef FieldNamed(std::string_view name) { return layout_detail::Find(kFields, name, layout_detail::kAny); }
 
-// What a command button does when clicked.
-enum class TCommand { Compute, Clear, Close };
-
 struct TButtonRow {
     const char* Name;
     int Left, Top, Width, Height;
     const char* Caption;
-    TCommand Command;
 };
 
-// name, left, top, width, height, caption, command
+// name, left, top, width, height, caption; the window binds each to its handler.
 inline constexpr auto kButtons = std::to_array<TButtonRow>({
-    {"Button1", 776, 16, 121, 49, "Вычислить", TCommand::Compute},
-    {"Button2", 896, 16, 121, 49, "Очистить", TCommand::Clear},
-    {"Button3", 1016, 16, 121, 49, "Закрыть", TCommand::Close},
+    {"Button1", 776, 16, 121, 49, "Вычислить"},
+    {"Button2", 896, 16, 121, 49, "Очистить"},
+    {"Button3", 1016, 16, 121, 49, "Закрыть"},
 });
 using TButtonRef = TRowRef<TButtonRow>;
 consteval TButtonRef ButtonNamed(std::string_view name) { return layout_detail::Find(kButtons, name, layout_detail::kAny); }
@@ -339,8 +334,3 @@ static_assert(NamesAreUnique(), "two rows of the layout share a name");
 
 } // namespace layout_detail
 
-inline std::span<const TDrawnRow> DrawingLayout() { return kDrawing; }
-inline std::span<const TGateRow> GateLayout() { return kGates; }
-inline std::span<const TFieldRow> FieldLayout() { return kFields; }
-inline std::span<const TButtonRow> ButtonLayout() { return kButtons; }
-inline std::span<const TBlockRow> BlockLayout() { return kBlocks; }

@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/WindowFrame.h"
+#include "platform/WindowFrame.h"
 #include "ui/placement/Placement.h"
 
 TScreenFit::TScreenFit(QWidget* window, QPoint designedFrameTopLeft, QSize designedClient)

@@ -1,4 +1,4 @@
-#include "app/PlatformStart.h"
+#include "platform/PlatformStart.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/ErrorBox.h"
+#include "platform/ErrorBox.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -23,7 +23,7 @@
 #include <climits>
 #include <vector>
 
-#include "app/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 namespace {
 

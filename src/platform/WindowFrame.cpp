@@ -1,4 +1,4 @@
-#include "app/WindowFrame.h"
+#include "platform/WindowFrame.h"
 
 #include <QGuiApplication>
 #include <QWindow>
