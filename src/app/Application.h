@@ -1,12 +1,22 @@
 #pragma once
 
 #include <QApplication>
+#include <QIcon>
 #include <QString>
 #include <QTranslator>
 #include <QWidget>
 
 #include <memory>
 #include <vector>
+
+// The application title for a program file: its name without the directory and without everything
+// from the first "." on, with every character after the first in lower case and the first as it
+// is. "/usr/bin/ADDER.EXE" gives "Adder"; "a.b.c" gives "a".
+QString ApplicationTitle(const QString& programFile);
+
+// The application icon MAINICON (32 x 32, 16 colours at most), built from the picture compiled into
+// the program: no image plugin, file or MIME look-up is involved.
+QIcon ApplicationIcon();
 
 // The application object: owns the windows it creates, holds the application title and icon, and
 // runs the event loop.

@@ -14,9 +14,6 @@ bool CanPlaceWindows();
 // server without a window manager).
 QMargins FrameOf(const QWindow* window);
 
-// Room for the title bar and borders that a Wayland compositor draws, in logical pixels. sway's title
-// bar is 25 px high (27 with its border) with 2 px borders, at any scale; KDE Plasma's Breeze is 29 px
-// with none. sway centres a floating window by its borders alone, leaving the title bar above them:
-// there is room for it on the screen only where the window leaves as much again below, so the room
-// at the top is twice the title bar.
+// Room for the borders and title bar that sway or KDE Plasma draws, in logical pixels: twice the
+// title bar at the top, since sway centres a floating window by its borders alone.
 inline constexpr QMargins kUntoldFrame(2, 54, 2, 2);

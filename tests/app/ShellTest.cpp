@@ -2,7 +2,7 @@
 #include <QTest>
 
 #include "platform/ErrorBox.h"
-#include "app/Title.h"
+#include "app/Application.h"
 
 class ShellTest : public QObject {
     Q_OBJECT

@@ -17,7 +17,7 @@
 #include "BoxWatcher.h"
 #include "MainFormTest.h"
 #include "platform/Fonts.h"
-#include "app/Title.h"
+#include "app/Application.h"
 #include "ui/layout/Layout.h"
 #include "ui/controls/TButton.h"
 
