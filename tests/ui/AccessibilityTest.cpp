@@ -11,7 +11,7 @@
 #include "MainFormTest.h"
 #include "platform/ErrorBox.h"
 #include "ui/layout/Layout.h"
-#include "ui/access/TAnnouncement.h"
+#include "ui/access/TReader.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TLabel.h"
 

@@ -54,8 +54,7 @@ int BlockLevelWith(const QRect& bounds)
     return -1;
 }
 
-} // namespace
-
+// The field a drawn label captions, or null; the block it titles, by its row in kBlocks, or -1.
 const TFieldRow* FieldCaptionedBy(TDrawnRef label)
 {
     const auto found = std::find_if(kFields.begin(), kFields.end(), [&](const TFieldRow& f) { return f.Caption == label; });
@@ -68,6 +67,8 @@ int BlockTitledBy(TDrawnRef label)
     return found == kBlocks.end() ? -1 : int(found - kBlocks.begin());
 }
 
+// The gate whose formula a drawn label writes, or null; continues says whether the label continues
+// a formula that an earlier label of the same gate begins (and so is read with that one).
 const TGateRow* GateWriting(TDrawnRef label, bool& continues)
 {
     for (const TGateRow& gate : kGates)
@@ -79,6 +80,8 @@ const TGateRow* GateWriting(TDrawnRef label, bool& continues)
     continues = false;
     return nullptr;
 }
+
+} // namespace
 
 TReadingOrder WindowReadingOrder()
 {

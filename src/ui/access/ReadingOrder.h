@@ -36,11 +36,3 @@ struct TReadingOrder {
 };
 
 TReadingOrder WindowReadingOrder();
-
-// The field a drawn label captions, or null; the block it titles, by its row in kBlocks, or -1.
-const TFieldRow* FieldCaptionedBy(TDrawnRef label);
-int BlockTitledBy(TDrawnRef label);
-
-// The gate whose formula a drawn label writes, or null; continues says whether the label continues
-// a formula that an earlier label of the same gate begins (and so is read with that one).
-const TGateRow* GateWriting(TDrawnRef label, bool& continues);

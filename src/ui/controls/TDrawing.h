@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "ui/layout/Layout.h"
@@ -23,10 +24,15 @@ public:
 
     // The graphic items, in painting order; each is a child of this widget named by its row.
     const std::vector<TGraphicControl*>& Items() const { return items_; }
+    // What a reader meets on the drawing, in order (labels, block groups, buttons), set once by the
+    // window's reader as it is built.
+    const std::vector<QObject*>& ReadingOrder() const { return readingOrder_; }
+    void SetReadingOrder(std::vector<QObject*> met) { readingOrder_ = std::move(met); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<TGraphicControl*> items_;
+    std::vector<QObject*> readingOrder_;
 };
