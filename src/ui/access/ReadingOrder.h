@@ -23,10 +23,9 @@ struct TReadingItem {
 };
 
 struct TReadingBlock {
-    TBlockRow Row;                    // the block's rectangle and title
     std::vector<TReadingItem> Members; // its title, then its labels, gate boxes and fields, left to right,
                                        // then top to bottom
-    QRect Bounds;                     // where its members lie together, in the client area
+    QRect Bounds;                      // where its members lie together, in the client area
 };
 
 struct TReadingOrder {

@@ -12,7 +12,8 @@ class TGraphicControl;
 
 // The surface of the window's client area: it paints the graphic items of the drawing (shapes and
 // labels, made from rows in painting order) over the button-face colour, and holds the windowed
-// controls (gate boxes, fields, buttons), which Qt paints above it.
+// controls (gate boxes, fields, buttons), which Qt paints above it. Each label keeps its row, so
+// the rows outlive the drawing.
 //
 // A repaint draws the items that meet the exposed area directly, in table order, at the device's
 // resolution; nothing is kept between repaints.
