@@ -16,7 +16,6 @@
 #include "model/Signals.h"
 #include "ui/access/Accessibility.h"
 #include "ui/access/ReadingOrder.h"
-#include "ui/access/TBlockGroup.h"
 #include "ui/access/TReader.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TDrawing.h"
@@ -136,25 +135,26 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     const TReadingOrder order = WindowReadingOrder();
     std::vector<TBlockGroup*> groups;
     for (std::size_t b = 0; b < kBlocks.size(); ++b) {
-        auto* group = new TBlockGroup(canvas_);
-        group->setObjectName(QString::fromLatin1(kDrawing[kBlocks[b].Shape.Index].Name) + QStringLiteral("Block"));
+        auto* group = new TBlockGroup(kBlocks[b], canvas_);
         group->setGeometry(order.Blocks[b].Bounds);
         groups.push_back(group);
     }
 
     // The windowed controls, above the drawing. Qt's tab order is the order of creation, which is
     // the order of the rows: the fields, then the buttons. Gate boxes never take the focus.
-    std::vector<QObject*> gates, fields, buttons;
+    std::vector<TPanel*> gates;
+    std::vector<TEdit*> fields;
+    std::vector<QWidget*> buttons;
     for (const TGateRow& row : kGates) {
         TBlockGroup* group = groups[row.Block.Index];
-        auto* gate = new TPanel(QString::fromUtf8(row.Caption), row.Color, group);
+        auto* gate = new TPanel(row, group);
         extent |= Place(gate, row, kGateFontPx, group->pos());
         gates.push_back(gate);
     }
     for (std::size_t i = 0; i < kFields.size(); ++i) {
         const TFieldRow& row = kFields[i];
         TBlockGroup* group = groups[row.Block.Index];
-        auto* edit = new TEdit(group);
+        auto* edit = new TEdit(row, group);
         extent |= Place(edit, row, kFieldFontPx, group->pos());
         this->*kFieldMembers[i] = edit;
         fields.push_back(edit);
@@ -168,7 +168,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         buttons.push_back(button);
     }
     QApplication::setFont(applicationFont);
-    reader_ = new TReader(canvas_, order, std::move(groups), std::move(gates), std::move(fields), std::move(buttons));
+    reader_ = new TReader(canvas_, order, groups, gates, fields, buttons);
 
     resize(kClientWidth, kClientHeight);
     move(kFormLeft, kFormTop);

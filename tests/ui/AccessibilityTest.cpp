@@ -11,9 +11,10 @@
 #include "MainFormTest.h"
 #include "platform/ErrorBox.h"
 #include "ui/layout/Layout.h"
-#include "ui/access/TAnnouncement.h"
+#include "ui/access/TReader.h"
 #include "ui/controls/TButton.h"
 #include "ui/controls/TLabel.h"
+#include "ui/controls/TPanel.h"
 
 Q_DECLARE_METATYPE(QAccessible::Role)
 
@@ -52,6 +53,70 @@ private:
                 found = face;
         });
         return found;
+    }
+
+    // Every label a listener meets and every gate box, with what a reader should hear for it, written
+    // out here as the circuit is meant to be read: operators as words, negations with "не", signals in
+    // Latin letters, each gate box its gate then the formula of what it computes.
+    struct THeard {
+        const char* why;
+        const char* item;
+        const char* heard;
+    };
+    static const std::vector<THeard>& EveryLabelAndGate()
+    {
+        static const std::vector<THeard> rows{
+            {"introduction", "Label1", "Перед вами модель двухразрядного сумматора, состоящего из полусумматора для "
+                                       "младшего разряда и полного одноразрядного сумматора для следующего разряда."},
+            {"instruction to compute, without quotes", "Label13",
+             "Для выполнения операции вычисления, введите в поля слева от полусумматора и сумматора цифры разрядов "
+             "двоичных чисел и нажмите Вычислить."},
+            {"instruction to clear, without its leading space and quotes", "Label3", "Для очистки полей нажмите Очистить."},
+            {"instruction to close, without quotes", "Label2", "Для выхода из программы нажмите Закрыть."},
+            {"spaced-out title as words", "Label15", "двухразрядный сумматор"},
+            {"half adder's title in lower case", "Label14", "полусумматор"},
+            {"caption of X1, without its bracket", "Label4", "Первый разряд числа X"},
+            {"caption of Y1", "Label5", "Первый разряд числа Y"},
+            {"caption of P1 leaving the half adder", "Label7", "Перенос из первого разряда"},
+            {"caption of S1", "Label6", "Первый разряд суммы"},
+            {"carry of the first digit", "Label16", "P1 = X1 и Y1"},
+            {"OR of the first digits", "Label20", "X1 или Y1"},
+            {"AND into the NOT gate", "Label17", "X1 и Y1"},
+            {"NOT of the first carry, under its bar", "Label18", "не ( X1 и Y1 )"},
+            {"first sum digit", "Label19", "S1 = ( X1 или Y1 ) и не ( X1 и Y1 )"},
+            {"full adder's title in lower case", "Label22", "полный одноразрядный сумматор"},
+            {"caption of X2", "Label9", "Второй разряд числа X"},
+            {"caption of Y2", "Label10", "Второй разряд числа Y"},
+            {"caption of P1 entering the full adder", "Label8", "Перенос из первого разряда"},
+            {"caption of P2", "Label12", "Перенос из второго разряда"},
+            {"caption of S2", "Label11", "Второй разряд суммы"},
+            {"AND of X2 and Y2", "Label28", "X2 и Y2"},
+            {"AND of X2 and the carry", "Label29", "X2 и P1"},
+            {"AND of Y2 and the carry", "Label30", "Y2 и P1"},
+            {"OR of all three", "Label27", "X2 или Y2 или P1"},
+            {"AND of all three", "Label26", "X2 и Y2 и P1"},
+            {"carry of the second digit", "Label24", "P2 = ( X2 и Y2 ) или ( X2 и P1 ) или ( Y2 и P1 )"},
+            {"carry into the NOT gate", "Label23", "P2"},
+            {"NOT of the second carry, under its bar", "Label25", "не P2"},
+            {"OR of all three and not the carry", "Label31", "( X2 или Y2 или P1 ) и не P2"},
+            {"second sum digit, drawn over three labels, read whole", "Label32",
+             "S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )"},
+            {"gate of the first carry", "Panel1", "элемент и, P1 = X1 и Y1"},
+            {"OR gate of the first digits", "Panel2", "элемент или, X1 или Y1"},
+            {"NOT gate of the first carry", "Panel3", "элемент не, не ( X1 и Y1 )"},
+            {"gate of the first sum digit", "Panel4", "элемент и, S1 = ( X1 или Y1 ) и не ( X1 и Y1 )"},
+            {"AND gate of X2 and Y2", "Panel5", "элемент и, X2 и Y2"},
+            {"AND gate of X2 and the carry", "Panel6", "элемент и, X2 и P1"},
+            {"AND gate of Y2 and the carry", "Panel7", "элемент и, Y2 и P1"},
+            {"OR gate of all three", "Panel8", "элемент или, X2 или Y2 или P1"},
+            {"AND gate of all three", "Panel9", "элемент и, X2 и Y2 и P1"},
+            {"NOT gate of the second carry", "Panel10", "элемент не, не P2"},
+            {"gate of the second carry", "Panel11", "элемент или, P2 = ( X2 и Y2 ) или ( X2 и P1 ) или ( Y2 и P1 )"},
+            {"AND gate of all three and not the carry", "Panel12", "элемент и, ( X2 или Y2 или P1 ) и не P2"},
+            {"gate of the second sum digit", "Panel13",
+             "элемент или, S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )"},
+        };
+        return rows;
     }
 
 private slots:
@@ -181,6 +246,44 @@ private slots:
             QVERIFY2(met.contains(label), qPrintable(label));
         QVERIFY(!met.contains(QStringLiteral("Label33")));
         QVERIFY(!met.contains(QStringLiteral("Label34")));
+    }
+
+    // Each label and gate box, reached from the canvas, is heard as written out above; a reader
+    // reviewing the window's text gets a label's whole name, and a gate box's gate alone.
+    void everyLabelAndGateIsHeardAsMeant_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("heard");
+        for (const THeard& row : EveryLabelAndGate())
+            QTest::newRow(row.why) << QString::fromLatin1(row.item) << QString::fromUtf8(row.heard);
+    }
+    void everyLabelAndGateIsHeardAsMeant()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, heard);
+        QAccessibleInterface* face = Reach(item);
+        QVERIFY2(face, qPrintable(item + " is not in the tree"));
+        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->text(QAccessible::Name), heard);
+        QAccessibleTextInterface* text = face->textInterface();
+        QVERIFY(text);
+        const QString reviewed = qobject_cast<TPanel*>(face->object()) ? heard.section(QStringLiteral(", "), 0, 0) : heard;
+        QCOMPARE(text->text(0, text->characterCount()), reviewed);
+    }
+
+    // The list above is every label and gate box a listener meets, and only those.
+    void noLabelOrGateGoesUnheard()
+    {
+        QStringList met, listed;
+        Walk(Canvas(), [&](QAccessibleInterface* face) {
+            if (qobject_cast<TLabel*>(face->object()) || qobject_cast<TPanel*>(face->object()))
+                met << NameOf(face);
+        });
+        for (const THeard& row : EveryLabelAndGate())
+            listed << QString::fromLatin1(row.item);
+        met.sort();
+        listed.sort();
+        QCOMPARE(met, listed);
     }
 
     // A gate box is named by its gate and what it computes; a reader reviewing the window's text

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "ui/access/TAnnouncement.h"
-#include "ui/access/TBlockGroup.h"
 #include "ui/access/TReader.h"
 #include "ui/controls/TDrawing.h"
 #include "ui/controls/TLabel.h"
@@ -59,12 +57,7 @@ public:
     QAccessibleInterface* childAt(int x, int y) const override { return OrderedChildren::At(Order(), x, y); }
 
 private:
-    const std::vector<QObject*>& Order() const
-    {
-        static const std::vector<QObject*> none;
-        const TReader* reader = TReader::Of(widget());
-        return reader ? reader->Drawing() : none;
-    }
+    const std::vector<QObject*>& Order() const { return static_cast<const TDrawing*>(widget())->ReadingOrder(); }
 };
 
 // A block of the circuit: a section named by its title, holding its labels, gates and fields. A
@@ -78,8 +71,7 @@ public:
     {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
-        const TReader* reader = TReader::Of(widget());
-        return reader ? reader->BlockName(Block()) : QString();
+        return SpokenText(kDrawing[Block()->Row().Title.Index]);
     }
     int childCount() const override { return OrderedChildren::Count(Members()); }
     QAccessibleInterface* child(int index) const override { return OrderedChildren::Child(Members(), index); }
@@ -88,12 +80,7 @@ public:
 
 private:
     const TBlockGroup* Block() const { return static_cast<const TBlockGroup*>(widget()); }
-    const std::vector<QObject*>& Members() const
-    {
-        static const std::vector<QObject*> none;
-        const TReader* reader = TReader::Of(widget());
-        return reader ? reader->Members(Block()) : none;
-    }
+    const std::vector<QObject*>& Members() const { return Block()->ReadingOrder(); }
 };
 
 // A text interface over a text that does not change: no caret and no selection. What a reader that
@@ -128,7 +115,7 @@ public:
 };
 
 // A label of the drawing, which has no window of its own. Its name and the text its text interface
-// gives are both the text as read aloud (see TReader::LabelText), so that a reader that reviews the
+// gives are both the text as read aloud (its row's spoken text), so that a reader that reviews the
 // window's text hears the negations and the operators as words, as one that reads names does.
 class LabelInterface : public QAccessibleObject, public FixedTextInterface {
 public:
@@ -168,8 +155,7 @@ public:
     QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
     {
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related;
-        const TReader* reader = TReader::Of(object());
-        if (QObject* named = reader && (match & QAccessible::Labelled) ? reader->LabelFor(object()) : nullptr)
+        if (QWidget* named = (match & QAccessible::Labelled) ? Label()->Buddy() : nullptr)
             if (QAccessibleInterface* face = QAccessible::queryAccessibleInterface(named))
                 related.append({face, QAccessible::Labelled});
         return related;
@@ -178,9 +164,8 @@ public:
     // Inside its block's group, where it belongs to one; else on the drawing.
     QAccessibleInterface* parent() const override
     {
-        if (const TReader* reader = TReader::Of(object()))
-            if (TBlockGroup* block = reader->GroupOf(object()))
-                return QAccessible::queryAccessibleInterface(block);
+        if (QWidget* block = Label()->Block())
+            return QAccessible::queryAccessibleInterface(block);
         return QAccessible::queryAccessibleInterface(object()->parent());
     }
     int childCount() const override { return 0; }
@@ -195,13 +180,12 @@ private:
     const TLabel* Label() const { return static_cast<const TLabel*>(object()); }
     QString Spoken() const
     {
-        const TReader* reader = TReader::Of(object());
-        return reader ? reader->LabelText(object()) : Label()->DisplayText();
+        return Label()->Row() ? SpokenText(*Label()->Row()) : Label()->DisplayText();
     }
     const QWidget* Drawing() const { return qobject_cast<const QWidget*>(object()->parent()); }
 };
 
-// A gate box, read as its gate and the signal it computes; the text is made when first asked.
+// A gate box, read as its gate and the signal it computes, from its row: "элемент и, P1 = X1 и Y1".
 // Its text, as a reader reviewing the window's text gets it, is the gate alone ("элемент и"): its
 // formula is the label beside it, which that reader reads on the same line.
 class GateInterface : public QAccessibleWidget, public FixedTextInterface {
@@ -220,16 +204,14 @@ public:
     {
         if (kind != QAccessible::Name)
             return QAccessibleWidget::text(kind);
-        const TReader* reader = TReader::Of(widget());
-        return reader ? reader->GateText(widget()) : QString();
+        return FixedText() + QStringLiteral(", ") + SpokenText(kDrawing[Row().Output.begin()->Index]);
     }
 
-    QString FixedText() const override
-    {
-        const TReader* reader = TReader::Of(widget());
-        return reader ? reader->GateKind(widget()) : QString();
-    }
+    QString FixedText() const override { return QStringLiteral("элемент ") + QString::fromUtf8(Row().Caption).toLower(); }
     QRect characterRect(int) const override { return rect(); }
+
+private:
+    const TGateRow& Row() const { return static_cast<const TPanel*>(widget())->Row(); }
 };
 
 // What Compute gave, for a reader to speak when it appears: a notification on the drawing, in no

@@ -54,54 +54,55 @@ int BlockLevelWith(const QRect& bounds)
     return -1;
 }
 
-} // namespace
+// What a drawn label is to a reader, from the rows that name it: the field it captions, the block
+// it titles (by its row in kBlocks), the gate whose formula it writes, and whether it continues a
+// formula that an earlier label of that gate begins (and so is read with that one).
+struct TLabelRole {
+    const TFieldRow* Captions = nullptr;
+    int Titles = -1;
+    const TGateRow* Writes = nullptr;
+    bool Continues = false;
+};
 
-const TFieldRow* FieldCaptionedBy(TDrawnRef label)
+std::vector<TLabelRole> LabelRoles()
 {
-    const auto found = std::find_if(kFields.begin(), kFields.end(), [&](const TFieldRow& f) { return f.Caption == label; });
-    return found == kFields.end() ? nullptr : &*found;
-}
-
-int BlockTitledBy(TDrawnRef label)
-{
-    const auto found = std::find_if(kBlocks.begin(), kBlocks.end(), [&](const TBlockRow& b) { return b.Title == label; });
-    return found == kBlocks.end() ? -1 : int(found - kBlocks.begin());
-}
-
-const TGateRow* GateWriting(TDrawnRef label, bool& continues)
-{
+    std::vector<TLabelRole> roles(kDrawing.size());
+    for (const TFieldRow& field : kFields)
+        roles[field.Caption.Index].Captions = &field;
+    for (std::size_t b = 0; b < kBlocks.size(); ++b)
+        roles[kBlocks[b].Title.Index].Titles = int(b);
     for (const TGateRow& gate : kGates)
-        for (const TDrawnRef& output : gate.Output)
-            if (output == label) {
-                continues = &output != gate.Output.begin();
-                return &gate;
-            }
-    continues = false;
-    return nullptr;
+        for (const TDrawnRef& output : gate.Output) {
+            roles[output.Index].Writes = &gate;
+            roles[output.Index].Continues = &output != gate.Output.begin();
+        }
+    return roles;
 }
+
+} // namespace
 
 TReadingOrder WindowReadingOrder()
 {
     using T = TReadingItem::TTable;
     std::vector<Placed> readable;
     std::vector<TReadingItem> titles(kBlocks.size());
+    const std::vector<TLabelRole> roles = LabelRoles();
     for (std::size_t i = 0; i < kDrawing.size(); ++i) {
         if (kDrawing[i].Kind != TDrawnKind::Label)
             continue;
         const QRect bounds = BoundsOf(kDrawing[i]);
-        if (const int block = BlockTitledBy({i}); block >= 0) {
-            titles[std::size_t(block)] = {T::Drawing, i}; // met first in its block
+        const TLabelRole& role = roles[i];
+        if (role.Titles >= 0) {
+            titles[std::size_t(role.Titles)] = {T::Drawing, i}; // met first in its block
             continue;
         }
-        if (const TFieldRow* field = FieldCaptionedBy({i})) {
+        if (const TFieldRow* field = role.Captions) {
             readable.push_back({{T::Drawing, i}, bounds, QPoint(field->Left, field->Top), -1, int(field->Block.Index)});
             continue;
         }
-        bool continues = false;
-        const TGateRow* gate = GateWriting({i}, continues);
-        if (continues)
+        if (role.Continues)
             continue; // read with the label that begins its formula
-        if (gate)
+        if (const TGateRow* gate = role.Writes)
             readable.push_back({{T::Drawing, i}, bounds, QPoint(gate->Left, gate->Top), 1, BlockLevelWith(bounds)});
         else
             readable.push_back({{T::Drawing, i}, bounds, bounds.topLeft(), 0, BlockLevelWith(bounds)});
@@ -109,22 +110,21 @@ TReadingOrder WindowReadingOrder()
     AddRows(readable, kGates, T::Gates);
     AddRows(readable, kFields, T::Fields);
 
-    const auto blocks = kBlocks;
-    std::vector<std::vector<Placed>> members(blocks.size());
+    std::vector<std::vector<Placed>> members(kBlocks.size());
     std::vector<Placed> outside;
     for (const Placed& item : readable)
         (item.Block >= 0 ? members[std::size_t(item.Block)] : outside).push_back(item);
 
     TReadingOrder order;
     order.Before = Ordered(outside, false);
-    for (std::size_t block = 0; block < blocks.size(); ++block) {
+    for (std::size_t block = 0; block < kBlocks.size(); ++block) {
         QRect bounds;
         for (const Placed& member : members[block])
             bounds |= member.Bounds;
-        bounds |= BoundsOf(kDrawing[blocks[block].Title.Index]);
+        bounds |= BoundsOf(kDrawing[kBlocks[block].Title.Index]);
         std::vector<TReadingItem> met{titles[block]};
         std::ranges::copy(Ordered(members[block], true), std::back_inserter(met));
-        order.Blocks.push_back({blocks[block], std::move(met), bounds});
+        order.Blocks.push_back({std::move(met), bounds});
     }
     for (std::size_t i = 0; i < kButtons.size(); ++i)
         order.After.push_back({T::Buttons, i});

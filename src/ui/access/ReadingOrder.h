@@ -23,10 +23,9 @@ struct TReadingItem {
 };
 
 struct TReadingBlock {
-    TBlockRow Row;                    // the block's rectangle and title
     std::vector<TReadingItem> Members; // its title, then its labels, gate boxes and fields, left to right,
                                        // then top to bottom
-    QRect Bounds;                     // where its members lie together, in the client area
+    QRect Bounds;                      // where its members lie together, in the client area
 };
 
 struct TReadingOrder {
@@ -36,11 +35,3 @@ struct TReadingOrder {
 };
 
 TReadingOrder WindowReadingOrder();
-
-// The field a drawn label captions, or null; the block it titles, by its row in kBlocks, or -1.
-const TFieldRow* FieldCaptionedBy(TDrawnRef label);
-int BlockTitledBy(TDrawnRef label);
-
-// The gate whose formula a drawn label writes, or null; continues says whether the label continues
-// a formula that an earlier label of the same gate begins (and so is read with that one).
-const TGateRow* GateWriting(TDrawnRef label, bool& continues);

@@ -2,50 +2,75 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
+#include <utility>
 #include <vector>
 
 #include "model/Signals.h"
 #include "ui/access/ReadingOrder.h"
+#include "ui/layout/Layout.h"
 
-class TAnnouncement;
-class TBlockGroup;
 class TDrawing;
+class TEdit;
+class TPanel;
 
-// What a screen reader is given of the window, in one place and from the layout tables: the order
-// in which it meets the items, the blocks it meets them in, and every text it hears, with the
-// announcement of a Compute's results. The accessible interfaces (Accessibility.h) read it; the
-// painted items and the controls know nothing of it.
-//
-// The window makes one once its controls exist: order is WindowReadingOrder(), groups the widgets of
-// the blocks (by the rows of kBlocks) that the blocks' gate boxes and fields are made on, and
-// gates, fields and buttons the controls, each list in its table's row order. It names the fields.
+// All that a screen reader is given of the window, held by the objects it is given of: each label,
+// gate box, field and block group keeps its own row, the drawing and each block group what a reader
+// meets in them, in order. The accessible interfaces (Accessibility.h) read it from there.
+
+// What a reader hears for a drawn label: its row's spoken text, or the text as drawn.
+QString SpokenText(const TDrawnRow& row);
+
+// A block of the circuit as a reader meets it: a grouping over the block's gate boxes and fields,
+// which are its child widgets, since Qt's own interfaces for a field or a button give the widget's
+// parent as theirs. Named by its row's title. It draws nothing and takes no input of its own: the
+// drawing shows through it.
+class TBlockGroup : public QWidget {
+    Q_OBJECT
+
+public:
+    TBlockGroup(const TBlockRow& row, QWidget* parent);
+
+    const TBlockRow& Row() const { return row_; }
+    // What a reader meets in the block, in order (its title first), set once by the window's reader.
+    const std::vector<QObject*>& ReadingOrder() const { return readingOrder_; }
+    void SetReadingOrder(std::vector<QObject*> met) { readingOrder_ = std::move(met); }
+
+private:
+    const TBlockRow& row_;
+    std::vector<QObject*> readingOrder_;
+};
+
+// A message for a listening reader that no control shows, such as what Compute gave: a notification
+// that the reader speaks when it appears, wherever the focus is. It has no window and takes no room.
+class TAnnouncement : public QObject {
+    Q_OBJECT
+
+public:
+    explicit TAnnouncement(QObject* parent) : QObject(parent) {}
+
+    // Replaces the message and tells the reader that it has appeared; emits Announced.
+    void Announce(const QString& text);
+    const QString& Text() const { return text_; }
+
+signals:
+    void Announced(const QString& text);
+
+private:
+    QString text_;
+};
+
+// The window's reader, made once its controls exist, from order (WindowReadingOrder()) and the
+// controls, each list in its table's row order. It hands the reading order out once (the drawing's
+// and each block's children; each label its block and what it names) and names the fields; then
+// it announces what Compute and Clear did.
 class TReader : public QObject {
     Q_OBJECT
 
 public:
-    TReader(TDrawing* drawing, TReadingOrder order, std::vector<TBlockGroup*> groups, std::vector<QObject*> gates,
-            std::vector<QObject*> fields, std::vector<QObject*> buttons);
-
-    // The reader of the window that object belongs to, or null.
-    static TReader* Of(const QObject* object);
-
-    // What is met on the drawing, in order: labels, groups and buttons.
-    const std::vector<QObject*>& Drawing() const { return drawing_; }
-    // A block's name, as read, and what is met in it, in order.
-    QString BlockName(const TBlockGroup* block) const;
-    const std::vector<QObject*>& Members(const TBlockGroup* block) const;
-    // The group that object is met in, or null where it is met on the drawing.
-    TBlockGroup* GroupOf(const QObject* object) const;
-    // What a reader hears for a drawn label (its row's spoken text) and for a gate box ("элемент и,
-    // P1 = X1 и Y1"). Empty for other objects.
-    QString LabelText(const QObject* label) const;
-    QString GateText(const QObject* gate) const;
-    // What a drawn label names: the field it captions, or the group of the block it titles; null for
-    // any other label.
-    QObject* LabelFor(const QObject* label) const;
-    // A gate box's kind alone ("элемент и"), as a reader reviewing the window's text gets it.
-    QString GateKind(const QObject* gate) const;
+    TReader(TDrawing* drawing, const TReadingOrder& order, const std::vector<TBlockGroup*>& groups,
+            const std::vector<TPanel*>& gates, const std::vector<TEdit*>& fields, const std::vector<QWidget*>& buttons);
 
     // Tells a listening reader what Compute gave, without moving the focus: "P1 = 1, S1 = 0, ...",
     // each output signal once, in the order of the fields.
@@ -54,11 +79,5 @@ public:
     void AnnounceCleared();
 
 private:
-    TDrawing* canvas_;
-    std::vector<TBlockGroup*> groups_;
-    std::vector<std::vector<QObject*>> members_; // by group
-    std::vector<QObject*> drawing_;
-    std::vector<QObject*> gates_;
-    std::vector<QObject*> fields_;
     TAnnouncement* announcement_;
 };

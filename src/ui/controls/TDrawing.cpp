@@ -21,8 +21,7 @@ TGraphicControl* MakeItem(const TDrawnRow& row, QObject* parent)
     case TDrawnKind::Label:
         break;
     }
-    return new TLabel(name, bounds, row.Color, WindowFont(row.FontPx), row.WordWrap, QString::fromUtf8(row.Text),
-                      parent);
+    return new TLabel(row, WindowFont(row.FontPx), parent);
 }
 
 } // namespace

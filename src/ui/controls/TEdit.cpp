@@ -14,7 +14,7 @@
 
 #include "ui/layout/Colors.h"
 
-TEdit::TEdit(QWidget* parent) : QLineEdit(parent)
+TEdit::TEdit(const TFieldRow& row, QWidget* parent) : QLineEdit(parent), row_(row)
 {
     // QLineEdit's default limit is 32767 characters; a field here takes any text.
     setMaxLength(std::numeric_limits<int>::max());

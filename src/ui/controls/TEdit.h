@@ -2,6 +2,8 @@
 
 #include <QLineEdit>
 
+#include "ui/layout/Layout.h"
+
 // A single-line digit field with no length limit. Entered by Tab (or Backtab), or given the focus again
 // when its window is activated again, it selects its whole text; a mouse click places the cursor
 // instead, and a field that lost the focus to a box of the program's own gets it back as it was.
@@ -9,11 +11,14 @@
 // style's focus frame shows it, and where the palette's highlight is too faint against the field for
 // that (below 3:1), a one-pixel rectangle in the text colour inside the frame shows it too. Shift+F10
 // opens the field's context menu, as the Menu key does, for keyboards that have no Menu key.
+// It holds the row it was made from: the signal it carries, its caption and its block.
 class TEdit : public QLineEdit {
     Q_OBJECT
 
 public:
-    explicit TEdit(QWidget* parent);
+    TEdit(const TFieldRow& row, QWidget* parent);
+
+    const TFieldRow& Row() const { return row_; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -29,5 +34,6 @@ private:
     static constexpr qsizetype kShownAround = 256;
     void PaintLongText();
 
+    const TFieldRow& row_;
     bool leftForABox_ = false; // the focus went to a modal window of the program's
 };

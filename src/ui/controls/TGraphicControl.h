@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 class QPainter;
 class QPalette;
@@ -13,7 +14,10 @@ class TGraphicControl : public QObject {
 
 public:
     // bounds: where the item lies in its drawing.
-    TGraphicControl(const QString& name, const QRect& bounds, QObject* parent);
+    TGraphicControl(const QString& name, const QRect& bounds, QObject* parent) : QObject(parent), bounds_(bounds)
+    {
+        setObjectName(name);
+    }
 
     const QRect& BoundsRect() const { return bounds_; }
 

@@ -11,6 +11,13 @@ TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const
 {
 }
 
+TLabel::TLabel(const TDrawnRow& row, const QFont& font, QObject* parent)
+    : TLabel(QString::fromLatin1(row.Name), QRect(row.Left, row.Top, row.Width, row.Height), row.Color, font,
+             row.WordWrap, QString::fromUtf8(row.Text), parent)
+{
+    row_ = &row;
+}
+
 void TLabel::Paint(QPainter& painter, const QPalette& palette) const
 {
     // The fit is found on the first paint: the fonts are final by then.

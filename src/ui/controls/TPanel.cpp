@@ -5,8 +5,8 @@
 
 #include "ui/text/AccelText.h"
 
-TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
-    : QWidget(parent), displayText_(DecodeAccelText(caption)), color_(color)
+TPanel::TPanel(const TGateRow& row, QWidget* parent)
+    : QWidget(parent), row_(row), displayText_(DecodeAccelText(QString::fromUtf8(row.Caption))), color_(row.Color)
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);

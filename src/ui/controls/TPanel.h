@@ -5,16 +5,19 @@
 #include <QWidget>
 
 #include "ui/layout/Colors.h"
+#include "ui/layout/Layout.h"
 
 // A gate box: its interior filled with its colour, a raised one-pixel bevel (light top and left,
 // dark bottom and right) and its caption centred on one line, horizontally in the box and
 // vertically by the height of the letter "W" in its font. It never takes the focus and does not
-// react to input.
+// react to input. It is made from its row, which gives its caption and colour.
 class TPanel : public QWidget {
     Q_OBJECT
 
 public:
-    TPanel(const QString& caption, TColorName color, QWidget* parent);
+    TPanel(const TGateRow& row, QWidget* parent);
+
+    const TGateRow& Row() const { return row_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -22,6 +25,7 @@ protected:
 private:
     void PaintBox(QPainter& painter) const;
 
+    const TGateRow& row_;
     QString displayText_;
     TColorName color_;
 };
