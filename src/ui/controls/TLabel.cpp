@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/text/AccelText.h"
 
 TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const QFont& font, bool wordWrap,
                const QString& caption, QObject* parent)
@@ -19,8 +18,7 @@ void TLabel::Paint(QPainter& painter, const QPalette& palette) const
         fitted_ = true;
     }
     painter.fillRect(QRect(QPoint(0, 0), BoundsRect().size()), ColorOf(color_, palette));
-    painter.setFont(font_);
     painter.setPen(ColorOf(TColorName::WindowText, palette));
     painter.scale(fit_.Scale, 1);
-    painter.drawText(QRect(0, 0, fit_.LayoutWidth, BoundsRect().height()), LabelTextFlags(wordWrap_), displayText_);
+    DrawFittedText(painter, fit_, BoundsRect().height());
 }

@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ui/text/AccelText.h"
+#include "ui/text/TextFit.h"
 
 TPanel::TPanel(const QString& caption, TColorName color, QWidget* parent)
     : QWidget(parent), displayText_(DecodeAccelText(caption)), color_(color)
