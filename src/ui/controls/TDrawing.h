@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "ui/layout/Colors.h"
 #include "ui/layout/Layout.h"
 
 class TGraphicControl;
@@ -14,7 +15,7 @@ class TGraphicControl;
 // controls (gate boxes, fields, buttons), which Qt paints above it.
 //
 // A repaint draws the items that meet the exposed area directly, in table order, at the device's
-// resolution; nothing is kept between repaints.
+// resolution; nothing is kept between repaints but the colours, worked out when the palette changes.
 class TDrawing : public QWidget {
     Q_OBJECT
 
@@ -25,8 +26,10 @@ public:
     const std::vector<TGraphicControl*>& Items() const { return items_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<TGraphicControl*> items_;
+    TColorTable colors_; // of the drawing's palette
 };

@@ -10,15 +10,15 @@ TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const
 {
 }
 
-void TLabel::Paint(QPainter& painter, const QPalette& palette) const
+void TLabel::Paint(QPainter& painter, const TColorTable& colors) const
 {
     // The fit is found on the first paint: the fonts are final by then.
     if (!fitted_) {
         fit_ = FitText(font_, displayText_, BoundsRect().size(), LabelTextFlags(wordWrap_));
         fitted_ = true;
     }
-    painter.fillRect(QRect(QPoint(0, 0), BoundsRect().size()), ColorOf(color_, palette));
-    painter.setPen(ColorOf(TColorName::WindowText, palette));
+    painter.fillRect(QRect(QPoint(0, 0), BoundsRect().size()), colors[color_]);
+    painter.setPen(colors[TColorName::WindowText]);
     painter.scale(fit_.Scale, 1);
     DrawFittedText(painter, fit_, BoundsRect().height());
 }

@@ -17,6 +17,7 @@ public:
     TPanel(const QString& caption, TColorName color, QWidget* parent);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -24,4 +25,5 @@ private:
 
     QString displayText_;
     TColorName color_;
+    TColorTable colors_; // of the box's palette
 };
