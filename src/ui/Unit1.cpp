@@ -132,10 +132,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->addWidget(clientArea_);
 
     InstallAccessibleRoles();
-    // A field lays out its empty text as it is made, in the font of what it is made on, before it
-    // takes its own: made while the application's font (which the drawing surface has until it is
-    // placed in the window) is the fields' own, no face is loaded for that alone, one that nothing
-    // draws: 4.5 % of the instructions to the first frame.
+    // A field lays out its empty text as it is made, in the application's font, before it can take
+    // its own: made while that is the fields' font, no face is loaded that nothing draws.
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(WindowFont(kFieldFontPx));
     canvas_ = new TDrawing(kDrawing);
