@@ -13,6 +13,5 @@ inline constexpr const char* kWindowFontFamily = "MS Sans Serif";
 void ChooseWindowFace();
 
 // The chosen face, regular, at a character height of pixelSize pixels. It names an installed family,
-// so that each size is found at the first try, not after a failed match and a search of the
-// fallbacks (about 8 % of the instructions to the first frame).
+// so that each size is found at the first try, not after a failed match and a search of the fallbacks.
 QFont WindowFont(int pixelSize);

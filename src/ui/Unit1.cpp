@@ -79,21 +79,34 @@ QRect Place(QWidget* control, const Row& row, int fontPx, QPoint origin)
 // is not always the palette's (see ColorOf); the controls keep the desktop's palette.
 class TClientArea : public QScrollArea {
 public:
-    explicit TClientArea(QWidget* parent) : QScrollArea(parent) { viewport()->setAutoFillBackground(false); }
+    explicit TClientArea(QWidget* parent) : QScrollArea(parent), colors_(palette())
+    {
+        viewport()->setAutoFillBackground(false);
+    }
 
     // The designed client area. The toolkit's own hint is counted in lines of the area's font, which
     // draws nothing here: asking for it would load that face for the hint alone.
     QSize sizeHint() const override { return {kClientWidth, kClientHeight}; }
 
 protected:
+    void changeEvent(QEvent* event) override
+    {
+        QScrollArea::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange)
+            colors_ = TColorTable(palette());
+    }
+
     void paintEvent(QPaintEvent* event) override
     {
         QPainter painter(viewport());
-        const QColor face = ColorOf(TColorName::BtnFace, palette());
+        const QColor face = colors_[TColorName::BtnFace];
         const QRegion beside = widget() ? event->region() - widget()->geometry() : event->region();
         for (const QRect& area : beside)
             painter.fillRect(area, face);
     }
+
+private:
+    TColorTable colors_; // of the area's palette
 };
 
 } // namespace
@@ -118,10 +131,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->addWidget(clientArea_);
 
     InstallAccessibleRoles();
-    // A field lays out its empty text as it is made, in the font of what it is made on, before it
-    // takes its own: made while the application's font (which the drawing surface has until it is
-    // placed in the window) is the fields' own, no face is loaded for that alone, one that nothing
-    // draws: 4.5 % of the instructions to the first frame.
+    // A field lays out its empty text as it is made, in the application's font, before it can take
+    // its own: made while that is the fields' font, no face is loaded that nothing draws.
     const QFont applicationFont = QApplication::font();
     QApplication::setFont(WindowFont(kFieldFontPx));
     canvas_ = new TDrawing(kDrawing);

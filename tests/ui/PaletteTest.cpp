@@ -14,6 +14,7 @@
 #include "platform/ErrorBox.h"
 #include "MainFormTest.h"
 #include "ui/controls/TButton.h"
+#include "ui/layout/Colors.h"
 #include "ui/layout/Layout.h"
 
 namespace {
@@ -111,6 +112,26 @@ private slots:
         const QImage changed = CanvasOf(form_.get())->grab().toImage().convertToFormat(QImage::Format_RGB32);
         QCOMPARE(changed.size(), fresh.size());
         QVERIFY(changed == fresh);
+    }
+
+    // The colours are worked out from the palette when it changes, not at each paint: repainting the
+    // whole client area, over and over, works out none; a palette change works them out anew.
+    void coloursAreWorkedOutOncePerPaletteChange()
+    {
+        Render(QApplication::palette());
+        const auto repaint = [this] {
+            for (int i = 0; i < 3; ++i)
+                form_->grab();
+        };
+        const long long shown = TColorTable::Resolutions();
+        repaint();
+        QCOMPARE(TColorTable::Resolutions(), shown);
+        QApplication::setPalette(Dark());
+        QCoreApplication::processEvents();
+        const long long changed = TColorTable::Resolutions();
+        QVERIFY(changed > shown);
+        repaint();
+        QCOMPARE(TColorTable::Resolutions(), changed);
     }
 
     void labelTextReadsOnItsBackground_data() { Palettes(); }

@@ -68,7 +68,7 @@ QImage PaintedAlone(const TGraphicControl& item, const QPalette& palette, QSize 
     image.fill(kSentinel);
     QPainter painter(&image);
     painter.translate(offset);
-    item.Paint(painter, palette);
+    item.Paint(painter, TColorTable(palette));
     painter.end();
     return image;
 }

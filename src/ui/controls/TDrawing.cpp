@@ -26,13 +26,20 @@ TGraphicControl* MakeItem(const TDrawnRow& row, QObject* parent)
 
 } // namespace
 
-TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(parent)
+TDrawing::TDrawing(std::span<const TDrawnRow> rows, QWidget* parent) : QWidget(parent), colors_(palette())
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent); // every exposed pixel is painted
     items_.reserve(rows.size());
     for (const TDrawnRow& row : rows)
         items_.push_back(MakeItem(row, this));
+}
+
+void TDrawing::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colors_ = TColorTable(palette());
 }
 
 void TDrawing::paintEvent(QPaintEvent* event)
@@ -42,7 +49,7 @@ void TDrawing::paintEvent(QPaintEvent* event)
     // bounds, as a control of its own would be, since its glyphs may reach past them; shapes stay
     // within theirs by themselves.
     QPainter painter(this);
-    painter.fillRect(event->rect(), ColorOf(TColorName::BtnFace, palette()));
+    painter.fillRect(event->rect(), colors_[TColorName::BtnFace]);
     for (const TGraphicControl* item : items_) {
         const QRect& bounds = item->BoundsRect();
         if (!event->region().intersects(bounds))
@@ -51,7 +58,7 @@ void TDrawing::paintEvent(QPaintEvent* event)
         if (qobject_cast<const TLabel*>(item))
             painter.setClipRect(bounds, Qt::IntersectClip);
         painter.translate(bounds.topLeft());
-        item->Paint(painter, palette());
+        item->Paint(painter, colors_);
         painter.restore();
     }
 }

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/layout/Colors.h"
 #include "ui/layout/Layout.h"
 
 class TGraphicControl;
@@ -16,7 +17,7 @@ class TGraphicControl;
 // the rows outlive the drawing.
 //
 // A repaint draws the items that meet the exposed area directly, in table order, at the device's
-// resolution; nothing is kept between repaints.
+// resolution; nothing is kept between repaints but the colours, worked out when the palette changes.
 class TDrawing : public QWidget {
     Q_OBJECT
 
@@ -31,9 +32,11 @@ public:
     void SetReadingOrder(std::vector<QObject*> met) { readingOrder_ = std::move(met); }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     std::vector<TGraphicControl*> items_;
     std::vector<QObject*> readingOrder_;
+    TColorTable colors_; // of the drawing's palette
 };

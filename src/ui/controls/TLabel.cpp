@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "ui/text/AccelText.h"
 
 TLabel::TLabel(const QString& name, const QRect& bounds, TColorName color, const QFont& font, bool wordWrap,
                const QString& caption, QObject* parent)
@@ -18,16 +17,15 @@ TLabel::TLabel(const TDrawnRow& row, const QFont& font, QObject* parent)
     row_ = &row;
 }
 
-void TLabel::Paint(QPainter& painter, const QPalette& palette) const
+void TLabel::Paint(QPainter& painter, const TColorTable& colors) const
 {
     // The fit is found on the first paint: the fonts are final by then.
     if (!fitted_) {
         fit_ = FitText(font_, displayText_, BoundsRect().size(), LabelTextFlags(wordWrap_));
         fitted_ = true;
     }
-    painter.fillRect(QRect(QPoint(0, 0), BoundsRect().size()), ColorOf(color_, palette));
-    painter.setFont(font_);
-    painter.setPen(ColorOf(TColorName::WindowText, palette));
+    painter.fillRect(QRect(QPoint(0, 0), BoundsRect().size()), colors[color_]);
+    painter.setPen(colors[TColorName::WindowText]);
     painter.scale(fit_.Scale, 1);
-    painter.drawText(QRect(0, 0, fit_.LayoutWidth, BoundsRect().height()), LabelTextFlags(wordWrap_), displayText_);
+    DrawFittedText(painter, fit_, BoundsRect().height());
 }

@@ -38,7 +38,7 @@ public:
     // The text as drawn: the caption with "&&" decoded.
     const QString& DisplayText() const { return displayText_; }
 
-    void Paint(QPainter& painter, const QPalette& palette) const override;
+    void Paint(QPainter& painter, const TColorTable& colors) const override;
 
 private:
     const TDrawnRow* row_ = nullptr;

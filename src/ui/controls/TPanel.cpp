@@ -3,13 +3,21 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-#include "ui/text/AccelText.h"
+#include "ui/text/TextFit.h"
 
 TPanel::TPanel(const TGateRow& row, QWidget* parent)
-    : QWidget(parent), row_(row), displayText_(DecodeAccelText(QString::fromUtf8(row.Caption))), color_(row.Color)
+    : QWidget(parent), row_(row), displayText_(DecodeAccelText(QString::fromUtf8(row.Caption))), color_(row.Color),
+      colors_(palette())
 {
     setFocusPolicy(Qt::NoFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        colors_ = TColorTable(palette());
 }
 
 void TPanel::paintEvent(QPaintEvent*)
@@ -21,10 +29,10 @@ void TPanel::paintEvent(QPaintEvent*)
 void TPanel::PaintBox(QPainter& painter) const
 {
     const QRect all = rect();
-    painter.fillRect(all, ColorOf(color_, palette()));
+    painter.fillRect(all, colors_[color_]);
 
-    const QColor light = ColorOf(TColorName::BtnHighlight, palette());
-    const QColor dark = ColorOf(TColorName::BtnShadow, palette());
+    const QColor light = colors_[TColorName::BtnHighlight];
+    const QColor dark = colors_[TColorName::BtnShadow];
     painter.fillRect(QRect(0, 0, all.width(), 1), light);               // top
     painter.fillRect(QRect(0, 0, 1, all.height()), light);              // left
     painter.fillRect(QRect(0, all.height() - 1, all.width(), 1), dark); // bottom
@@ -36,7 +44,7 @@ void TPanel::PaintBox(QPainter& painter) const
     const int lineHeight = QFontMetrics(font()).size(Qt::TextSingleLine, QStringLiteral("W")).height();
     const int top = (inner.top() + inner.bottom() + 1 - lineHeight) / 2;
     painter.setFont(font());
-    painter.setPen(ColorOf(TColorName::WindowText, palette()));
+    painter.setPen(colors_[TColorName::WindowText]);
     painter.drawText(QRect(inner.left(), top, inner.width(), lineHeight),
                      Qt::AlignHCenter | Qt::AlignTop | Qt::TextSingleLine, displayText_);
 }

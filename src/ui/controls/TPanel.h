@@ -20,6 +20,7 @@ public:
     const TGateRow& Row() const { return row_; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -28,4 +29,5 @@ private:
     const TGateRow& row_;
     QString displayText_;
     TColorName color_;
+    TColorTable colors_; // of the box's palette
 };

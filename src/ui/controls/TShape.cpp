@@ -10,10 +10,10 @@ TShape::TShape(const QString& name, const QRect& bounds, TShapeType shape, TColo
 {
 }
 
-void TShape::Paint(QPainter& painter, const QPalette& palette) const
+void TShape::Paint(QPainter& painter, const TColorTable& colors) const
 {
-    const QColor black = ColorOf(TColorName::Black, palette);
-    const QColor fill = ColorOf(brush_, palette);
+    const QColor black = colors[TColorName::Black];
+    const QColor fill = colors[brush_];
     const int width = BoundsRect().width(), height = BoundsRect().height();
 
     if (shape_ == TShapeType::stRectangle) {

@@ -13,7 +13,7 @@ public:
 
     TShape(const QString& name, const QRect& bounds, TShapeType shape, TColorName brush, QObject* parent);
 
-    void Paint(QPainter& painter, const QPalette& palette) const override;
+    void Paint(QPainter& painter, const TColorTable& colors) const override;
 
 private:
     TShapeType shape_;

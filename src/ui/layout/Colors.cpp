@@ -1,6 +1,7 @@
 #include "ui/layout/Colors.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -40,8 +41,11 @@ struct TDrawingColors {
     QColor Face, Highlight, Shadow, Text;
 };
 
+std::atomic<long long> resolutions{0};
+
 TDrawingColors Resolve(const QPalette& palette)
 {
+    ++resolutions;
     TDrawingColors c{System(palette, QPalette::Button), System(palette, QPalette::Light),
                      System(palette, QPalette::Dark), System(palette, QPalette::WindowText)};
     if (DrawingUsesClassicFace(palette))
@@ -76,6 +80,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
+
+TColorTable::TColorTable(const QPalette& palette)
+{
+    const TDrawingColors system = Resolve(palette);
+    colors_ = {system.Face, system.Highlight, system.Shadow, system.Text, kBlack, kSkyBlue, kMoneyGreen};
+}
+
+long long TColorTable::Resolutions() { return resolutions; }
 
 QColor ColorOf(TColorName name, const QPalette& palette)
 {

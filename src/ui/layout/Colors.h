@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QPalette>
 
+#include <array>
+
 // The colours the window's layout names. The system colours come from the palette; the others are
 // fixed values.
 enum class TColorName {
@@ -14,6 +16,7 @@ enum class TColorName {
     SkyBlue,      // half-adder block
     MoneyGreen,   // full-adder block
 };
+inline constexpr std::size_t kColorNames = std::size_t(TColorName::MoneyGreen) + 1;
 
 // The colour the drawing paints for name under palette. The drawing keeps its fixed colours (the
 // blocks, black wires) whatever the desktop's palette, so a system colour is taken only where it
@@ -22,6 +25,21 @@ enum class TColorName {
 // face with its bevel colours, black text), as on the default light palette, where every system
 // colour passes and is taken as it is.
 QColor ColorOf(TColorName name, const QPalette& palette);
+
+// The colour of every name under one palette, as ColorOf gives it, worked out once: whoever paints
+// holds one for its palette and works it out again when its palette changes.
+class TColorTable {
+public:
+    explicit TColorTable(const QPalette& palette);
+    QColor operator[](TColorName name) const { return colors_[std::size_t(name)]; }
+
+    // How many times this process has worked out the system colours from a palette, for a table or
+    // for ColorOf.
+    static long long Resolutions();
+
+private:
+    std::array<QColor, kColorNames> colors_;
+};
 
 // Whether the drawing stands on its classic light face under palette, the system's face being too
 // dark for its black lines; and the palette of the controls on the drawing then, the classic light
