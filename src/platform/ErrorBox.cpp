@@ -14,10 +14,10 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
-#include <QTextBlock>
-#include <QTextLayout>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
@@ -39,11 +39,11 @@ QRect AvailableFor(const QWidget* parent)
     return screen->availableGeometry().marginsRemoved(window ? FrameOf(window) : QMargins());
 }
 
-// A long text's view: read-only, laid out a paragraph at a time as it scrolls into view. A paragraph
-// laid out whole would take minutes for megabytes without a space, so the message is given to the
-// document in pieces of at most kPiece characters, each its own paragraph, ending after a space
-// where one lies near the end. The breaks between pieces are no characters of the message: a
-// selection, copied or put in the primary selection, is the message's characters, exactly.
+// The box's view of its text: read-only, laid out a paragraph at a time as it scrolls into view.
+// Megabytes without a space would take far too long to lay out as one paragraph, so the message is
+// given to the document in pieces of at most kPiece characters, each its own paragraph, ending after
+// a space where one lies near the end. The breaks between pieces are no characters of the message:
+// a selection, copied or put in the primary selection, is the message's characters, exactly.
 class TMessageView : public QPlainTextEdit {
 public:
     static constexpr qsizetype kPiece = 2048;
@@ -130,7 +130,7 @@ private:
             if (text_[i] == u' ')
                 return i + 1;
         // Character boundaries are found in those 64 characters and a few after, not in the whole
-        // text: a finder over megabytes for every piece would take minutes.
+        // text: a finder over megabytes for every piece would be far too slow.
         const qsizetype window = nearest - 1, windowEnd = std::min(text_.size(), longest + 8);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_.constData() + window, windowEnd - window);
         graphemes.setPosition(longest - window);
