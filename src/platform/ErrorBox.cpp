@@ -9,18 +9,19 @@
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextBlock>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
-#include <climits>
+#include <cmath>
 #include <vector>
 
 #include "platform/WindowFrame.h"
@@ -38,11 +39,11 @@ QRect AvailableFor(const QWidget* parent)
     return screen->availableGeometry().marginsRemoved(window ? FrameOf(window) : QMargins());
 }
 
-// A long text's view: read-only, laid out a paragraph at a time as it scrolls into view. A paragraph
-// laid out whole would take minutes for megabytes without a space, so the message is given to the
-// document in pieces of at most kPiece characters, each its own paragraph, ending after a space
-// where one lies near the end. The breaks between pieces are no characters of the message: a
-// selection, copied or put in the primary selection, is the message's characters, exactly.
+// The box's view of its text: read-only, laid out a paragraph at a time as it scrolls into view.
+// Megabytes without a space would take far too long to lay out as one paragraph, so the message is
+// given to the document in pieces of at most kPiece characters, each its own paragraph, ending after
+// a space where one lies near the end. The breaks between pieces are no characters of the message:
+// a selection, copied or put in the primary selection, is the message's characters, exactly.
 class TMessageView : public QPlainTextEdit {
 public:
     static constexpr qsizetype kPiece = 2048;
@@ -64,6 +65,7 @@ public:
         colours.setColor(QPalette::Base, colours.color(QPalette::Window));
         colours.setColor(QPalette::Text, colours.color(QPalette::WindowText));
         setPalette(colours);
+        document()->setDocumentMargin(0); // the text's edge is the view's
 
         QString pieces;
         pieces.reserve(text.size() + text.size() / kPiece + 1);
@@ -77,6 +79,32 @@ public:
             from = end;
         }
         setPlainText(pieces);
+    }
+
+    // How the text lies at a line width: its height (no more than just past most), its line count and
+    // widest line there. Only the pieces that reach most are laid out, as the view lays them out.
+    struct Extent {
+        qreal height = 0;
+        int lines = 0;
+        qreal widest = 0;
+    };
+    Extent ExtentAt(int width, int most) const
+    {
+        Extent extent;
+        for (QTextBlock block = document()->firstBlock(); block.isValid() && extent.height <= most; block = block.next()) {
+            QTextLayout layout(block.text(), font());
+            layout.setTextOption(document()->defaultTextOption());
+            layout.beginLayout();
+            for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+                line.setLeadingIncluded(true);
+                line.setLineWidth(width);
+                extent.height += line.height();
+                extent.widest = std::max(extent.widest, line.naturalTextWidth());
+                ++extent.lines;
+            }
+            layout.endLayout();
+        }
+        return extent;
     }
 
 protected:
@@ -102,7 +130,7 @@ private:
             if (text_[i] == u' ')
                 return i + 1;
         // Character boundaries are found in those 64 characters and a few after, not in the whole
-        // text: a finder over megabytes for every piece would take minutes.
+        // text: a finder over megabytes for every piece would be far too slow.
         const qsizetype window = nearest - 1, windowEnd = std::min(text_.size(), longest + 8);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_.constData() + window, windowEnd - window);
         graphemes.setPosition(longest - window);
@@ -122,141 +150,134 @@ private:
     std::vector<qsizetype> breaks_; // where the document has a break that is not in the message
 };
 
-// The box for a text the toolkit's message box does not show as it is.
-class TLongErrorBox : public QDialog {
+// The error box: the Critical icon, the text's view beside it, OK below, laid out as the desktop's
+// message boxes are.
+class TErrorBox : public QDialog {
 public:
-    TLongErrorBox(const QString& caption, const QString& text, QWidget* parent) : QDialog(parent)
+    TErrorBox(const QString& caption, const QString& text, QWidget* parent, const QString& note)
+        : QDialog(parent), text_(text)
     {
+        // An alert to a screen reader, as a message box is; the interface is the cache's to delete.
+        QAccessible::registerAccessibleInterface(new QAccessibleWidget(this, QAccessible::AlertMessage));
+        setObjectName(QStringLiteral("ErrorBox"));
         setWindowTitle(caption);
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+        setModal(true);
 
-        auto* icon = new QLabel(this);
+        auto* icon = icon_ = new QLabel(this);
         icon->setObjectName(QStringLiteral("ErrorBoxIcon"));
         const int iconSize = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, this)
                             .pixmap(QSize(iconSize, iconSize), devicePixelRatio()));
-        auto* view = new TMessageView(text, this);
-        view->setObjectName(QStringLiteral("ErrorBoxText"));
-        view->setAccessibleName(ReaderText(text));
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
+        view_ = new TMessageView(text, this);
+        // The text a reader is given, as a label's: the view's own lines are pieces, not the message.
+        QAccessible::registerAccessibleInterface(new QAccessibleWidget(view_, QAccessible::StaticText));
+        view_->setObjectName(QStringLiteral("ErrorBoxText"));
+        view_->setAccessibleName(ReaderText(text));
+        auto* buttons = buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok, this);
         buttons->setCenterButtons(style()->styleHint(QStyle::SH_MessageBox_CenterButtons, nullptr, this));
-        buttons->button(QDialogButtonBox::Ok)->setDefault(true);
+        QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
+        ok->setDefault(true);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
 
-        auto* grid = new QGridLayout(this);
-        grid->addWidget(icon, 0, 0, Qt::AlignTop);
-        grid->addWidget(view, 0, 1);
-        grid->addWidget(buttons, 1, 0, 1, 2);
+        grid_ = new QGridLayout(this);
+        icon->setContentsMargins(0, 0, std::max(0, kTextGap - grid_->horizontalSpacing()), 0);
+        grid_->addWidget(icon, 0, 0, Qt::AlignTop | Qt::AlignLeft);
+        grid_->addWidget(view_, 0, 1, Qt::AlignTop | Qt::AlignLeft);
+        grid_->addWidget(buttons, 1, 0, 1, 2);
 
-        // As wide as the text on one line, up to the width of a message box that wraps its text, and
-        // as high as the text, up to the screen.
-        const QRect available = AvailableFor(parent);
-        const QFontMetrics metrics = view->fontMetrics();
-        int textWidth = std::min(available.width() / 2, 500);
-        textHeight_ = INT_MAX / 2;
-        if (text.size() <= kMessageBoxMost) {
-            textWidth = std::min(textWidth, metrics.horizontalAdvance(text) + 1);
-            textHeight_ = metrics.boundingRect(QRect(0, 0, textWidth, INT_MAX / 2), Qt::TextWrapAnywhere, text).height();
-        }
-        const int bar = view->verticalScrollBar()->sizeHint().width();
-        const int margins = 2 * int(view->document()->documentMargin()) + 2;
-        textHeight_ += margins;
-        view->setFixedWidth(textWidth + bar + margins);
-        shortest_ = metrics.lineSpacing() + margins;
-        view_ = view;
-        SizeTo(available);
-        buttons->button(QDialogButtonBox::Ok)->setFocus();
+        const bool scrolls = FitTo(AvailableFor(parent));
+        setAccessibleName(scrolls ? (note.isEmpty() ? caption : note)
+                                  : note.isEmpty() ? ReaderText(text) : ReaderText(text) + u' ' + note);
+        setAccessibleDescription(note);
+        ok->setFocus();
     }
 
-    // Makes the box as high as its text, or as available allows, where the text then scrolls.
-    void SizeTo(const QRect& available)
+    // Sizes the box to its text, as wide as the text on one line up to a readable measure, and as high
+    // as the text up to available, where the view then scrolls. Returns whether it scrolls.
+    bool FitTo(const QRect& available)
     {
-        view_->setFixedHeight(shortest_);
-        layout()->activate();
-        const int around = layout()->totalMinimumSize().height() - shortest_; // OK, spacing and margins
-        view_->setFixedHeight(std::max(shortest_, std::min(textHeight_, available.height() - around)));
-        layout()->activate();
-        setFixedSize(layout()->totalSizeHint());
+        const QMargins margins = grid_->contentsMargins();
+        const int spacing = grid_->horizontalSpacing();
+        const int beside = margins.left() + icon_->sizeHint().width() + spacing + margins.right();
+        const int bar = view_->verticalScrollBar()->sizeHint().width();
+        const QFontMetrics metrics = view_->fontMetrics();
+        int column = std::max(metrics.averageCharWidth(), std::min(kMeasure * metrics.averageCharWidth(),
+                                                                    available.width() - beside - bar));
+        const int around = margins.top() + grid_->verticalSpacing() + buttons_->sizeHint().height() + margins.bottom();
+        const int most = std::max(metrics.lineSpacing(), available.height() - around);
+        const TMessageView::Extent text = view_->ExtentAt(column, most);
+        if (text.lines <= 1)
+            column = std::min(column, int(std::ceil(text.widest)));
+        const qreal height = text.height;
+        // The view counts its last line in view only with a pixel to spare below it.
+        const bool scrolls = height + 1 > most;
+        view_->setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+        view_->setFixedSize(column + (scrolls ? bar : 0),
+                            scrolls ? most : int(std::ceil(std::max<qreal>(metrics.lineSpacing(), height))) + 1);
+        grid_->activate();
+        setFixedSize(grid_->totalSizeHint());
+        return scrolls;
     }
 
 protected:
     void showEvent(QShowEvent* event) override
     {
         QDialog::showEvent(event);
+        if (screen())
+            connect(screen(), &QScreen::availableGeometryChanged, this, &TErrorBox::KeepOnScreen, Qt::UniqueConnection);
         QAccessibleEvent alert(this, QAccessible::Alert);
         QAccessible::updateAccessibility(&alert);
     }
 
-private:
-    QPlainTextEdit* view_ = nullptr;
-    int textHeight_ = 0; // the text's height in the view, laid out whole
-    int shortest_ = 0;   // the view's height for one line
-};
-
-// What both forms of the box do alike: Ctrl+C that reaches the box itself (the text does not have
-// the focus, or has no selection to copy) copies the whole message; a box minimised by the window
-// manager comes straight back; and while the box is open, a screen that shrinks under it gets it
-// back onto the screen, moved and, for the long box, shrunk where it must be.
-class TBoxKeeper : public QObject {
-public:
-    TBoxKeeper(QDialog* box, const QString& text) : QObject(box), box_(box), text_(text) { box->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
+    // Ctrl+C that reaches the box itself (the text does not have the focus, or has no selection to
+    // copy) copies the whole message.
+    void keyPressEvent(QKeyEvent* event) override
     {
-        if (watched != box_)
-            return false;
-        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        if (event->matches(QKeySequence::Copy))
             QGuiApplication::clipboard()->setText(text_);
-            return true;
+        else
+            QDialog::keyPressEvent(event);
+    }
+
+    void changeEvent(QEvent* event) override
+    {
+        QDialog::changeEvent(event);
+        if (event->type() == QEvent::WindowStateChange && isMinimized()) {
+            showNormal();
+            activateWindow();
         }
-        if (event->type() == QEvent::WindowStateChange && box_->isMinimized()) {
-            box_->showNormal();
-            box_->activateWindow();
-        }
-        if (event->type() == QEvent::Show && box_->screen())
-            connect(box_->screen(), &QScreen::availableGeometryChanged, this, &TBoxKeeper::KeepOnScreen,
-                    Qt::UniqueConnection);
-        return false;
     }
 
 private:
+    // The gap from the icon to the text, as the desktop's message boxes leave it.
+    static constexpr int kTextGap = 19;
+    // The most average characters on a line: a line that reads at a glance.
+    static constexpr int kMeasure = 66;
+
+    // A screen that shrinks under the open box gets it back onto the screen, moved and shrunk.
     void KeepOnScreen()
     {
-        if (!box_->isVisible() || !box_->windowHandle())
+        if (!isVisible() || !windowHandle())
             return;
-        const QRect available = box_->screen()->availableGeometry().marginsRemoved(FrameOf(box_->windowHandle()));
-        if (auto* longBox = dynamic_cast<TLongErrorBox*>(box_))
-            longBox->SizeTo(available);
+        const QRect available = screen()->availableGeometry().marginsRemoved(FrameOf(windowHandle()));
+        FitTo(available);
         if (!CanPlaceWindows())
             return; // the compositor places the box
-        QRect client = box_->geometry();
-        client.setSize(box_->size());
+        QRect client = geometry();
+        client.setSize(size());
         client.moveLeft(std::max(available.left(), std::min(client.left(), available.right() + 1 - client.width())));
         client.moveTop(std::max(available.top(), std::min(client.top(), available.bottom() + 1 - client.height())));
-        if (client != box_->geometry())
-            box_->setGeometry(client);
+        if (client != geometry())
+            setGeometry(client);
     }
 
-    QDialog* box_;
     QString text_;
+    QLabel* icon_ = nullptr;
+    TMessageView* view_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
+    QGridLayout* grid_ = nullptr;
 };
-
-// The long box is an alert to a screen reader, as a message box is.
-QAccessibleInterface* LongErrorBoxInterface(const QString&, QObject* object)
-{
-    if (auto* box = dynamic_cast<TLongErrorBox*>(object))
-        return new QAccessibleWidget(box, QAccessible::AlertMessage);
-    return nullptr;
-}
-
-// What a reader calls the box (see NewErrorBox).
-QString AlertName(const QString& caption, const QString& text, const QDialog* box, const QString& note)
-{
-    if (!qobject_cast<const QMessageBox*>(box))
-        return note.isEmpty() ? caption : note;
-    return note.isEmpty() ? ReaderText(text) : ReaderText(text) + u' ' + note;
-}
 
 } // namespace
 
@@ -274,46 +295,9 @@ QString ReaderText(const QString& shown)
     return text;
 }
 
-bool MessageBoxShows(const QString& text, const QRect& available)
-{
-    if (text.size() > kMessageBoxMost || text.isRightToLeft())
-        return false;
-    // The narrowest line of a message box that wraps its text: half the screen, at most 500 pixels,
-    // less its icon.
-    const int icon = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
-    const int width = std::min(available.width() / 2, 500) - 2 * icon;
-    const QRect needed = QFontMetrics(QApplication::font("QMessageBox"))
-                             .boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap, text);
-    return needed.width() <= width && needed.height() <= available.height() / 2;
-}
-
 QDialog* NewErrorBox(const QString& caption, const QString& text, QWidget* parent, const QString& note)
 {
-    static const bool interfaces = [] {
-        QAccessible::installFactory(LongErrorBoxInterface);
-        return true;
-    }();
-    (void)interfaces;
-    QDialog* box = nullptr;
-    if (MessageBoxShows(text, AvailableFor(parent))) {
-        auto* message = new QMessageBox(QMessageBox::Critical, caption, QString(), QMessageBox::Ok, parent);
-        message->setTextFormat(Qt::PlainText); // before the text: nothing typed is ever markup
-        message->setText(text);
-        message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        // A reader is given the text as its bus can carry it.
-        for (QLabel* label : message->findChildren<QLabel*>())
-            if (label->text() == text)
-                label->setAccessibleName(ReaderText(text));
-        box = message;
-    } else {
-        box = new TLongErrorBox(caption, text, parent);
-    }
-    box->setObjectName(QStringLiteral("ErrorBox"));
-    box->setAccessibleName(AlertName(caption, text, box, note));
-    box->setAccessibleDescription(note);
-    box->setModal(true);
-    new TBoxKeeper(box, text);
-    return box;
+    return new TErrorBox(caption, text, parent, note);
 }
 
 void ShowErrorBox(const QString& caption, const QString& message, const QString& note, QWidget* parent)

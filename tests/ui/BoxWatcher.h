@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTest>
@@ -23,7 +23,7 @@ inline QWidget* ErrorBoxOpen()
     return box && box->objectName() == QLatin1String("ErrorBox") ? box : nullptr;
 }
 
-// The OK button of an error box, of either form.
+// The OK button of an error box.
 inline QPushButton* OkOf(const QWidget* box)
 {
     const auto* buttons = box ? box->findChild<QDialogButtonBox*>() : nullptr;
@@ -34,7 +34,7 @@ inline QPushButton* OkOf(const QWidget* box)
 struct SeenBox {
     QString title;
     QString text;  // what Ctrl+C in the box copied: the message as the user gets it
-    Qt::TextFormat format = Qt::AutoText; // of the message box's text; plain for the long box's view
+    Qt::TextFormat format = Qt::AutoText; // of its text: plain where a plain-text view shows it
     bool criticalIcon = false;            // its icon is the style's Critical icon, pixel for pixel
     QStringList buttons;                  // the texts of its buttons
 };
@@ -68,11 +68,9 @@ private:
         QApplication::clipboard()->setText(QStringLiteral("<nothing copied>"));
         QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
         seen.text = QApplication::clipboard()->text();
-        const auto* message = qobject_cast<QMessageBox*>(box);
-        seen.format = message ? message->textFormat() : Qt::PlainText;
-        if (message) {
-            seen.criticalIcon = message->icon() == QMessageBox::Critical;
-        } else if (const auto* icon = box->findChild<QLabel*>(QStringLiteral("ErrorBoxIcon"))) {
+        // The text lies in a plain-text view; no markup is ever read.
+        seen.format = box->findChild<QPlainTextEdit*>() ? Qt::PlainText : Qt::AutoText;
+        if (const auto* icon = box->findChild<QLabel*>(QStringLiteral("ErrorBoxIcon"))) {
             const int size = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box);
             const QImage critical = box->style()->standardIcon(QStyle::SP_MessageBoxCritical, nullptr, box)
                                         .pixmap(QSize(size, size), box->devicePixelRatio()).toImage();
