@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -62,6 +63,20 @@ constexpr auto kButtonBindings = BindingsByRow<TButtonRow, TButtonBinding, kButt
     {ButtonNamed("Button2"), {&TForm1::Button2, &TForm1::Button2Click}},
     {ButtonNamed("Button3"), {&TForm1::Button3, &TForm1::Button3Click}},
 }});
+
+// A field lays out its empty text as it is made, in the application's font, before it can take its
+// own. Made while this scope lends the application the fields' font, it loads no face that nothing
+// draws; the application's own font is back when the scope ends, however it ends.
+class TApplicationFontScope {
+public:
+    explicit TApplicationFontScope(const QFont& font) : saved_(QApplication::font()) { QApplication::setFont(font); }
+    ~TApplicationFontScope() { QApplication::setFont(saved_); }
+    TApplicationFontScope(const TApplicationFontScope&) = delete;
+    TApplicationFontScope& operator=(const TApplicationFontScope&) = delete;
+
+private:
+    QFont saved_;
+};
 
 // Puts a windowed control at its row's place on the canvas (its parent lies on the canvas at
 // origin), in its font; returns its place on the canvas.
@@ -131,10 +146,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     layout->addWidget(clientArea_);
 
     InstallAccessibleRoles();
-    // A field lays out its empty text as it is made, in the application's font, before it can take
-    // its own: made while that is the fields' font, no face is loaded that nothing draws.
-    const QFont applicationFont = QApplication::font();
-    QApplication::setFont(WindowFont(kFieldFontPx));
+    // The drawing and its controls are made while the application's font is the fields' own.
+    std::optional<TApplicationFontScope> fieldFont(std::in_place, WindowFont(kFieldFontPx));
     canvas_ = new TDrawing(kDrawing);
     canvas_->setObjectName(QStringLiteral("Canvas"));
     QRect extent(0, 0, 0, 0);
@@ -178,7 +191,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         connect(button, &QPushButton::clicked, this, Guarded([this, click = kButtonBindings[i].Click] { (this->*click)(); }));
         buttons.push_back(button);
     }
-    QApplication::setFont(applicationFont);
+    fieldFont.reset();
     reader_ = new TReader(canvas_, order, groups, gates, fields, buttons);
 
     resize(kClientWidth, kClientHeight);
