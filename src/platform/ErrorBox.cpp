@@ -22,6 +22,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "platform/WindowFrame.h"
@@ -42,8 +44,11 @@ QRect AvailableFor(const QWidget* parent)
 // The box's view of its text: read-only, laid out a paragraph at a time as it scrolls into view.
 // Megabytes without a space would take far too long to lay out as one paragraph, so the message is
 // given to the document in pieces of at most kPiece characters, each its own paragraph, ending after
-// a space where one lies near the end. The breaks between pieces are no characters of the message:
-// a selection, copied or put in the primary selection, is the message's characters, exactly.
+// a space or a line break where one lies near the end, and never inside a character cluster. A line
+// break of the message is shown as a mark (kShownBreaks) within its piece: a paragraph for every line
+// would make megabytes of short lines millions of paragraphs. The breaks between pieces are no
+// characters of the message, and a mark stands for its own character: a selection, copied or put in
+// the primary selection, is the message's characters, exactly.
 class TMessageView : public QPlainTextEdit {
 public:
     static constexpr qsizetype kPiece = 2048;
@@ -75,7 +80,10 @@ public:
                 breaks_.push_back(pieces.size());
                 pieces += u'\n';
             }
+            const qsizetype at = pieces.size();
             pieces += QStringView(text).mid(from, end - from);
+            for (QChar* c = pieces.data() + at, *last = pieces.data() + pieces.size(); c != last; ++c)
+                *c = Shown(*c);
             from = end;
         }
         setPlainText(pieces);
@@ -118,26 +126,68 @@ protected:
     }
 
 private:
-    // Where the piece from from ends: after the last space within 64 characters of its longest end,
-    // or else at the last character boundary before it.
+    // The characters a document takes as the end of a paragraph, and the mark each is shown as.
+    static constexpr std::pair<char16_t, char16_t> kShownBreaks[] = {
+        {u'\n', u'\u21B5'},     // line feed: the downwards arrow with corner leftwards
+        {u'\r', u'\u240D'},     // carriage return: the symbol for it
+        {u'\u2029', u'\u00B6'}, // paragraph separator: the pilcrow
+        {u'\uFDD0', u'\uFFFD'}, // the document's own frame marks: the replacement character
+        {u'\uFDD1', u'\uFFFD'},
+    };
+    // Within this many characters of a piece's longest end, a space or a line break ends it.
+    static constexpr qsizetype kNear = 64;
+
+    static bool IsBreak(QChar c)
+    {
+        return std::any_of(std::begin(kShownBreaks), std::end(kShownBreaks), [c](auto shown) { return c == shown.first; });
+    }
+    static QChar Shown(QChar c)
+    {
+        for (const auto& [character, mark] : kShownBreaks)
+            if (c == character)
+                return mark;
+        return c;
+    }
+    bool IsRegionalIndicator(qsizetype i) const
+    {
+        return i + 1 < text_.size() && text_[i] == QChar(0xD83C) && text_[i + 1] >= QChar(0xDDE6) && text_[i + 1] <= QChar(0xDDFF);
+    }
+
+    // Where the piece from from (a cluster boundary) ends: after the last space or line break within
+    // kNear characters of its longest end that ends a cluster, or else at the last cluster boundary
+    // before that end.
     qsizetype PieceEnd(qsizetype from) const
     {
         const qsizetype longest = from + kPiece;
         if (longest >= text_.size())
             return text_.size();
-        const qsizetype nearest = std::max(from + 1, longest - 64);
-        for (qsizetype i = longest - 1; i >= nearest; --i)
-            if (text_[i] == u' ')
-                return i + 1;
-        // Character boundaries are found in those 64 characters and a few after, not in the whole
-        // text: a finder over megabytes for every piece would be far too slow.
-        const qsizetype window = nearest - 1, windowEnd = std::min(text_.size(), longest + 8);
+        const qsizetype nearest = std::max(from + 1, longest - kNear);
+        // Cluster boundaries are found in a window of twice kNear characters before the end and a
+        // few after, not in the whole text: a finder over megabytes for every piece would be far too
+        // slow. The window starts on a whole character, and in a run of regional indicators (which
+        // pair from the run's start) on the first of a pair.
+        qsizetype window = std::max(from, nearest - kNear);
+        if (text_[window].isLowSurrogate() && window > from)
+            --window;
+        qsizetype run = window;
+        while (run - 2 >= from && IsRegionalIndicator(run - 2))
+            run -= 2;
+        if (IsRegionalIndicator(window) && (window - run) / 2 % 2 == 1)
+            window -= 2;
+        const qsizetype windowEnd = std::min(text_.size(), longest + 8);
         QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text_.constData() + window, windowEnd - window);
+        for (qsizetype end = longest; end > nearest; --end) {
+            if (!IsBreak(text_[end - 1]) && text_[end - 1] != u' ')
+                continue;
+            graphemes.setPosition(end - window);
+            if (graphemes.isAtBoundary())
+                return end;
+        }
         graphemes.setPosition(longest - window);
         if (graphemes.isAtBoundary())
             return longest;
-        const qsizetype before = graphemes.toPreviousBoundary();
-        return before > 0 ? window + before : longest; // a single cluster longer than the window is cut
+        const qsizetype before = window + graphemes.toPreviousBoundary();
+        return before > from ? before : longest; // a single cluster longer than the window is cut
     }
 
     // The message's position of a position in the document: less the breaks before it.
