@@ -8,9 +8,11 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextBoundaryFinder>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTest>
@@ -87,6 +89,9 @@ private slots:
         row("1 MB of combining marks on each letter", QStringLiteral("e\u0301\u0323").repeated(1024 * 1024 / 3));
         row("1 MB of direction marks", QStringLiteral("\u202Eabc\u200F1").repeated(1024 * 1024 / 6));
         row("16 MB with spaces", QStringLiteral("0123456789abcde ").repeated(1024 * 1024));
+        row("two lines", QStringLiteral("1\n2"));
+        row("a Windows line end", QStringLiteral("1\r\n"));
+        row("a paragraph separator", QStringLiteral("1\u20292"));
     }
 
     // The frame and OK lie on the screen, every line of the text within the box's width, and what
@@ -211,6 +216,110 @@ private slots:
             QCOMPARE(CopiedAtFocus(box), message.mid(10 - breaksBefore, end - 10 - (breaks - breaksBefore)));
             view->moveCursor(QTextCursor::Start);
         });
+    }
+
+    // Megabytes of lines give the box no more paragraphs than as many characters on one line would
+    // (a paragraph for every line took seconds and gigabytes): each line break is shown as a
+    // character, and a copy of the whole text has every one of them back.
+    void manyLinesKeepTheBoxSmall_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("1 MB of short lines") << QStringLiteral("a b\n").repeated(1024 * 1024 / 4);
+        QTest::newRow("1 MB of newlines") << QString(1024 * 1024, u'\n');
+        QTest::newRow("1 MB of Windows line ends") << QStringLiteral("1\r\n").repeated(1024 * 1024 / 3);
+    }
+    void manyLinesKeepTheBoxSmall()
+    {
+        QFETCH(QString, typed);
+        const QString message = Invalid(typed);
+        FailWith(typed, [&](QDialog* box) {
+            QPlainTextEdit* view = ViewOf(box);
+            QVERIFY2(view, "the box shows no text");
+            const QTextDocument* document = view->document();
+            // Pieces of a thousand characters at the least, and no character but the message's and
+            // the pieces' breaks.
+            QVERIFY2(document->blockCount() <= message.size() / 1000 + 1, qPrintable(QString::number(document->blockCount())));
+            QVERIFY(document->characterCount() <= message.size() + document->blockCount());
+            const QString first = document->firstBlock().text();
+            const qsizetype lineBreak = message.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+            QVERIFY(first.size() > lineBreak);
+            QVERIFY2(first[lineBreak].isPrint() && !first[lineBreak].isSpace(), "a line break shows nothing");
+            view->selectAll();
+            QCOMPARE(CopiedAtFocus(box), message);
+            view->moveCursor(QTextCursor::Start);
+        });
+    }
+
+    // A long text lies in the view's pieces (paragraphs) so that each piece starts on a whole
+    // character cluster, as a finder over the whole message finds them: a letter with its marks, both
+    // halves of a surrogate pair, a flag's two letters, CR with its LF. Where words are short, each
+    // piece but the last ends after a space or a line break, not inside a word.
+    void piecesKeepClustersAndWords_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("endsAfterSpaces");
+        QTest::newRow("letters with two combining marks") << QStringLiteral("e\u0301\u0323").repeated(3000) << false;
+        QTest::newRow("surrogate pairs") << QStringLiteral("\U0001D7D8").repeated(5000) << false;
+        QTest::newRow("flags") << QStringLiteral("\U0001F1F7\U0001F1FA").repeated(3000) << false;
+        QTest::newRow("a flag after a letter") << u'x' + QStringLiteral("\U0001F1F7\U0001F1FA").repeated(3000) << false;
+        QTest::newRow("a space with a combining mark") << QStringLiteral("ab \u0301").repeated(3000) << false;
+        QTest::newRow("Windows line ends") << QStringLiteral("1\r\n").repeated(3000) << true;
+        QTest::newRow("mixed scripts")
+            << QStringLiteral("Жук e\u0301 \U0001F1F7\U0001F1FA \u0915\u094D\u0937 \u05E9\u05DC\u05D5\u05DD\n").repeated(300) << true;
+        QTest::newRow("short words") << QStringLiteral("1 23 456 7890 ").repeated(2000) << true;
+        QTest::newRow("short lines") << QStringLiteral("a b\n").repeated(3000) << true;
+    }
+    void piecesKeepClustersAndWords()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, endsAfterSpaces);
+        const QString message = Invalid(typed);
+        const std::unique_ptr<QDialog> box(NewErrorBox(QStringLiteral("adder"), message, nullptr));
+        const QTextDocument* document = ViewOf(box.get())->document();
+        QVERIFY2(document->blockCount() >= 3, "the text is laid out in pieces");
+        QCOMPARE(document->characterCount(), message.size() + document->blockCount()); // a character for each
+        QTextBoundaryFinder clusters(QTextBoundaryFinder::Grapheme, message);
+        for (QTextBlock block = document->firstBlock().next(); block.isValid(); block = block.next()) {
+            clusters.setPosition(block.position() - block.blockNumber());
+            QVERIFY2(clusters.isAtBoundary(), qPrintable(QStringLiteral("piece %1 starts inside a cluster").arg(block.blockNumber())));
+            const QString before = block.previous().text();
+            if (endsAfterSpaces)
+                QVERIFY2(before.endsWith(u' ') || !before.back().isLetterOrNumber(),
+                         qPrintable(QStringLiteral("piece %1 ends inside a word: %2").arg(block.blockNumber() - 1).arg(before.right(8))));
+        }
+    }
+
+    // A selection that ends or starts just where one piece ends and the next begins copies exactly
+    // the characters selected, as the view itself has them, less its own break.
+    void selectionAtAPieceBreakCopiesExactly_data()
+    {
+        QTest::addColumn<int>("anchor");   // from the second piece's start
+        QTest::addColumn<int>("position"); // likewise
+        QTest::newRow("ending where a piece ends") << -40 << -1;
+        QTest::newRow("ending where the next piece begins") << -40 << 0;
+        QTest::newRow("starting where a piece ends") << -1 << 40;
+        QTest::newRow("starting where the next piece begins") << 0 << 40;
+        QTest::newRow("made backwards to where a piece ends") << 40 << -1;
+    }
+    void selectionAtAPieceBreakCopiesExactly()
+    {
+        QFETCH(int, anchor);
+        QFETCH(int, position);
+        const QString message = Invalid(QStringLiteral("1 23 456 7890 ").repeated(2000));
+        const std::unique_ptr<QDialog> box(NewErrorBox(QStringLiteral("adder"), message, nullptr));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QPlainTextEdit* view = ViewOf(box.get());
+        const QTextBlock second = view->document()->firstBlock().next();
+        QVERIFY2(second.isValid(), "the text is laid out in pieces");
+        QTextCursor cursor(view->document());
+        cursor.setPosition(second.position() + anchor);
+        cursor.setPosition(second.position() + position, QTextCursor::KeepAnchor);
+        view->setTextCursor(cursor);
+        const QString selected = cursor.selectedText().remove(QChar::ParagraphSeparator);
+        QVERIFY(selected.size() >= 39 && message.contains(selected));
+        view->setFocus();
+        QCOMPARE(CopiedAtFocus(box.get()), selected);
     }
 
     // A short text's box looks as the toolkit's message box with the plain message does: a text on
