@@ -129,7 +129,7 @@ private:
     // The characters a document takes as the end of a paragraph, and the mark each is shown as.
     static constexpr std::pair<char16_t, char16_t> kShownBreaks[] = {
         {u'\n', u'\u21B5'},     // line feed: the downwards arrow with corner leftwards
-        {u'\r', u'\u240D'},     // carriage return: the symbol for it
+        {u'\r', u'\u2190'},     // carriage return: the leftwards arrow, back to the line's start
         {u'\u2029', u'\u00B6'}, // paragraph separator: the pilcrow
         {u'\uFDD0', u'\uFFFD'}, // the document's own frame marks: the replacement character
         {u'\uFDD1', u'\uFFFD'},
