@@ -29,7 +29,7 @@ TEdit::TEdit(const TFieldRow& row, QWidget* parent) : QLineEdit(parent), row_(ro
 bool TEdit::eventFilter(QObject* watched, QEvent* event)
 {
     // A plain field's engine has no timer but the caret's; a long text's caret is painted steady.
-    if (watched != this && event->type() == QEvent::Timer && text().size() > kLongText)
+    if (event->type() == QEvent::Timer && text().size() > kLongText)
         return true;
     return QLineEdit::eventFilter(watched, event);
 }
