@@ -1,9 +1,12 @@
-// A field holding a mistaken paste of megabytes, in the adder's own window: the CPU it takes while it
-// has the focus and nothing happens, the time Tab takes to move on from it, the time from Compute to
-// the error box on the screen, and the memory the paste added, per pasted character, counted from the
-// peak before it. It asserts nothing.
-//   field_bench            8 MB, 10 s of focus (run with QT_QPA_PLATFORM=offscreen for no display)
-//   field_bench --smoke    100 000 characters and a fifth of a second, to keep the benchmark working
+// A field holding a mistaken paste of megabytes, in the adder's own window, active, as a user meets
+// it: the CPU it takes while it has the focus and nothing happens, the time Tab takes to move on from
+// it, the time from Compute to the error box on the screen, and the memory the paste added, per
+// pasted character, counted from the peak before it. It asserts nothing. Only an active window's
+// focused field runs its caret, so it waits for the window to be active; bench/field_bench.sh runs it
+// on Xvfb under openbox, as on a desktop.
+//   field_bench [digits|lines]   8 MB of digits (the default) or of short lines ("a b" and a newline),
+//                                10 s of focus
+//   field_bench --smoke          100 000 digits and a fifth of a second, to keep the benchmark working
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -48,6 +51,7 @@ void Wait(int ms)
 int main(int argc, char* argv[])
 {
     const bool smoke = argc > 1 && std::strcmp(argv[1], "--smoke") == 0;
+    const bool lines = argc > 1 && std::strcmp(argv[1], "lines") == 0;
     const qsizetype characters = smoke ? 100000 : 8 * 1024 * 1024;
     const int idleMs = smoke ? 200 : 10000;
     TApplication application(argc, argv);
@@ -55,20 +59,25 @@ int main(int argc, char* argv[])
     application.CreateForm(Form1);
     Form1->show();
     Form1->activateWindow();
-    Wait(100);
-
-    // The paste: words of digits and letters, as from a mistaken copy.
-    const long before = PeakKiB();
-    const QString paste = QStringLiteral("0123456789abcde ").repeated(characters / 16 + 1).left(characters);
     QElapsedTimer clock;
     clock.start();
+    while (!Form1->isActiveWindow() && clock.elapsed() < 10000)
+        Wait(10);
+    const bool active = Form1->isActiveWindow();
+
+    // The paste, as from a mistaken copy.
+    const long before = PeakKiB();
+    const QString paste = (lines ? QStringLiteral("a b\n") : QStringLiteral("0123456789")).repeated(characters / 4 + 1).left(characters);
+    clock.restart();
     Form1->Edit1->setFocus(Qt::MouseFocusReason);
     Form1->Edit1->insert(paste);
     QCoreApplication::processEvents();
     const double pasteMs = double(clock.nsecsElapsed()) / 1e6;
     const double perCharacter = double(PeakKiB() - before) * 1024 / double(characters);
+    Wait(smoke ? 50 : 1000); // the paste's repaints settle
 
-    // With the focus in the field, nothing else happening: the caret blinks.
+    // With the focus in the field, nothing else happening: the caret's timer ticks.
+    const bool focused = Form1->Edit1->hasFocus();
     const double cpuBefore = CpuSeconds();
     clock.restart();
     Wait(idleMs);
@@ -96,9 +105,12 @@ int main(int argc, char* argv[])
     Form1->Button1->click();
     poll.stop();
 
+    std::printf("%s on %s, the window %s, the field %s\n", lines ? "short lines" : "digits",
+                qPrintable(QGuiApplication::platformName()), active ? "active" : "NOT ACTIVE",
+                focused ? "focused" : "NOT FOCUSED");
     std::printf("%lld characters pasted in %.1f ms, %.1f bytes a character over the peak before\n",
                 static_cast<long long>(characters), pasteMs, perCharacter);
-    std::printf("focus in the field for %.1f s: %.1f %% of a core\n", idleMs / 1000.0, 100 * idleShare);
+    std::printf("focus in the field for %.1f s: %.2f %% of a core\n", idleMs / 1000.0, 100 * idleShare);
     std::printf("Tab away: %.1f ms; Compute to the error box: %.1f ms\n", tabMs, boxMs);
     return 0;
 }

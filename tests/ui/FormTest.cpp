@@ -21,6 +21,21 @@
 #include "ui/layout/Layout.h"
 #include "ui/controls/TButton.h"
 
+// Counts the events of one type an object receives, ahead of any filter installed before it.
+class EventCounter : public QObject {
+public:
+    EventCounter(QObject* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        count += event->type() == type_;
+        return false;
+    }
+    int count = 0;
+
+private:
+    const QEvent::Type type_;
+};
+
 class FormTest : public QObject {
     Q_OBJECT
 
@@ -419,6 +434,61 @@ private slots:
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(boxes.Boxes().front().text, Invalid(typed));
         QCOMPARE(form->Edit1->text(), typed);
+        SetInputs({});
+    }
+
+    // The caret's blink timer ticks in a focused field of the active window. Each tick the toolkit's
+    // editing engine handles works out the cursor's place in the whole text: a short text's ticks
+    // reach it, to blink the caret; a long text's, whose caret is painted steady, never do.
+    void idleLongFieldDropsCaretTicks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("reachEngine");
+        QTest::newRow("short text blinks") << QStringLiteral("101") << true;
+        QTest::newRow("megabyte of digits") << QString(1024 * 1024, u'7') << false;
+        QTest::newRow("megabyte of short lines") << QStringLiteral("a b\n").repeated(256 * 1024) << false;
+        QTest::newRow("long text shortened blinks again") << QStringLiteral("1") << true;
+    }
+    void idleLongFieldDropsCaretTicks()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, reachEngine);
+        Click(form->Edit1);
+        form->Edit1->setText(QString(100000, u'5'));
+        form->Edit1->setText(text);
+        QTRY_VERIFY(form->Edit1->hasFocus());
+        // The engine, which owns the blink timer, is the field's first child. Its event filters run
+        // last installed first: every tick, then the field's own filter, then the ticks let through.
+        QObject* engine = form->Edit1->children().value(0);
+        QVERIFY(engine);
+        EventCounter through(engine, QEvent::Timer);
+        engine->installEventFilter(form->Edit1);
+        EventCounter ticks(engine, QEvent::Timer);
+        QTRY_VERIFY(ticks.count >= 3);
+        QCOMPARE(through.count > 0, reachEngine);
+        SetInputs({});
+    }
+
+    // A long text shows where its cursor is: after Home, its first characters, as the toolkit shows
+    // a text made of those characters alone.
+    void longTextShowsItsStartAfterHome_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::newRow("digits") << QStringLiteral("0123456789").repeated(40);
+        QTest::newRow("short lines") << QStringLiteral("a b\n").repeated(100);
+    }
+    void longTextShowsItsStartAfterHome()
+    {
+        QFETCH(QString, start);
+        const auto homeRender = [&](const QString& text) {
+            Click(form->Edit1);
+            form->Edit1->setText(text);
+            QTest::keyClick(form->Edit1, Qt::Key_Home);
+            return form->Edit1->grab().toImage();
+        };
+        const QImage shortRender = homeRender(start);
+        const QImage longRender = homeRender(start + QString(100000, u'9'));
+        QCOMPARE(longRender, shortRender);
         SetInputs({});
     }
 

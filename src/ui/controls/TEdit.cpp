@@ -20,6 +20,18 @@ TEdit::TEdit(const TFieldRow& row, QWidget* parent) : QLineEdit(parent), row_(ro
     setMaxLength(std::numeric_limits<int>::max());
     setFocusPolicy(Qt::StrongFocus);
     // QLineEdit already selects all on Tab, Backtab and shortcut focus, and not on a mouse click.
+    // The toolkit's editing engine, the one object QLineEdit has made its child by now, runs the
+    // caret's blink timer; its ticks are watched to drop them while the text is long.
+    for (QObject* engine : children())
+        engine->installEventFilter(this);
+}
+
+bool TEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    // A plain field's engine has no timer but the caret's; a long text's caret is painted steady.
+    if (event->type() == QEvent::Timer && text().size() > kLongText)
+        return true;
+    return QLineEdit::eventFilter(watched, event);
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)
@@ -56,18 +68,22 @@ void TEdit::PaintLongText()
     QStyleOptionFrame frame;
     initStyleOption(&frame);
     style()->drawPrimitive(QStyle::PE_PanelLineEdit, &frame, &painter, this);
-    const QString& all = text();
+    const QString all = displayText(); // control characters shown as spaces, as the toolkit shows them
     const qsizetype cursor = cursorPosition();
     const qsizetype from = std::max<qsizetype>(0, cursor - kShownAround), to = std::min(all.size(), cursor + kShownAround);
     QTextLayout layout(all.mid(from, to - from), font());
     layout.beginLayout();
     QTextLine line = layout.createLine();
     layout.endLayout();
-    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).adjusted(2, 1, -2, -1);
-    // The cursor in view: the text from its start where that shows it, else ending at the cursor.
-    const qreal cursorX = line.cursorToX(int(cursor - from));
-    const qreal shift = from == 0 && cursorX < area.width() ? 0 : cursorX - area.width() + 1;
-    const QPointF at(area.left() - shift, area.top() + (area.height() - line.height()) / 2);
+    // Placed as the toolkit places a text that fits: two pixels in from the contents' sides, the
+    // font's height centred in them, the cursor in view (the text from its start where that shows
+    // it, else ending at the cursor).
+    const QRect area = style()->subElementRect(QStyle::SE_LineEditContents, &frame, this).marginsRemoved(textMargins());
+    const QFontMetrics metrics = fontMetrics();
+    const QRect lineArea(area.x() + 2, area.y() + (area.height() - metrics.height() + 1) / 2, area.width() - 4, metrics.height());
+    const int cursorX = qRound(line.cursorToX(int(cursor - from)));
+    const int shift = from == 0 && cursorX < lineArea.width() ? 0 : cursorX - lineArea.width() + 1;
+    const QPoint at(lineArea.x() - shift, lineArea.y() - (qRound(line.ascent()) - metrics.ascent()));
     QList<QTextLayout::FormatRange> selection;
     if (hasSelectedText()) {
         const qsizetype start = std::clamp<qsizetype>(selectionStart(), from, to);
@@ -83,7 +99,7 @@ void TEdit::PaintLongText()
     painter.setPen(palette().color(QPalette::Text));
     layout.draw(&painter, at, selection);
     if (hasFocus())
-        layout.drawCursor(&painter, at, int(cursor - from), 1);
+        layout.drawCursor(&painter, at, int(cursor - from), style()->pixelMetric(QStyle::PM_TextCursorWidth, &frame, this));
 }
 
 void TEdit::paintEvent(QPaintEvent* event)

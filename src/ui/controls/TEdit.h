@@ -25,11 +25,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // A text longer than kLongText characters (a mistaken paste of megabytes) is painted by the field
     // itself, laid out only kShownAround characters either side of the cursor: the toolkit would lay
-    // out and shape all of it at every caret blink. Its caret does not blink.
+    // out and shape all of it at every caret blink. Its caret does not blink: the ticks of the toolkit's
+    // blink timer, each of which works out the cursor's place in the whole text, are dropped.
     static constexpr qsizetype kLongText = 65536;
     static constexpr qsizetype kShownAround = 256;
     void PaintLongText();
