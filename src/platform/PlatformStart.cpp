@@ -10,18 +10,26 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <memory>
 #include <mutex>
-#include <pwd.h>
 #include <string>
+#include <thread>
+#include <vector>
+
+#include <poll.h>
+#include <pwd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
-#include <vector>
 
 namespace {
 
@@ -38,14 +46,14 @@ bool HasSessionBus()
 
 bool IsWayland(const QByteArray& platform) { return platform.startsWith("wayland"); }
 
-// The platforms the toolkit tries, in its order: QT_QPA_PLATFORM's where it is set; else a Wayland
-// session's compositor first, where one is named, then the X server.
+// The platforms the toolkit tries, in its order, each with its options: QT_QPA_PLATFORM's where it is
+// set; else a Wayland session's compositor first, where one is named, then the X server.
 std::vector<QByteArray> Platforms()
 {
     std::vector<QByteArray> platforms;
     if (const QByteArray asked = qgetenv("QT_QPA_PLATFORM"); !asked.isEmpty()) {
         for (const QByteArray& entry : asked.split(';'))
-            platforms.push_back(entry.split(':').first());
+            platforms.push_back(entry);
         return platforms;
     }
     if (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland")
@@ -65,15 +73,39 @@ QByteArray DisplayNamed(const QByteArray& platform)
     return display.isEmpty() ? QByteArray("(DISPLAY is not set)") : display;
 }
 
+// How long a display may take to answer before it counts as one that can't be reached.
+constexpr std::chrono::seconds kAnswerDeadline(5);
+
+// xcb_connect waits without end for a server that takes the connection and never answers, so it
+// runs on a thread of its own; where the deadline passes first, the thread is left behind, and the
+// program ends without it.
 bool XServerAnswers()
 {
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr); // DISPLAY, as the toolkit reads it
-    const bool answers = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    return answers;
+    auto answer = std::make_shared<std::promise<bool>>();
+    std::future<bool> answered = answer->get_future();
+    std::thread([answer] {
+        xcb_connection_t* connection = xcb_connect(nullptr, nullptr); // DISPLAY, as the toolkit reads it
+        const bool answers = xcb_connection_has_error(connection) == 0;
+        xcb_disconnect(connection);
+        answer->set_value(answers);
+    }).detach();
+    return answered.wait_for(kAnswerDeadline) == std::future_status::ready && answered.get();
 }
 
-// Whether a compositor listens where the Wayland client library would connect, and the toolkit has
+// Whether the compositor at the other end of fd answers a wl_display.sync (object 1, request 0,
+// a new callback object 2) within the deadline: any event it sends back is an answer.
+bool CompositorAnswersOn(int fd)
+{
+    const std::uint32_t sync[3] = {1, (12u << 16) | 0u, 2};
+    if (::send(fd, sync, sizeof sync, MSG_NOSIGNAL) != ssize_t(sizeof sync))
+        return false;
+    pollfd waiting{fd, POLLIN, 0};
+    const int ms = int(std::chrono::duration_cast<std::chrono::milliseconds>(kAnswerDeadline).count());
+    char event[64];
+    return ::poll(&waiting, 1, ms) == 1 && ::recv(fd, event, sizeof event, 0) > 0;
+}
+
+// Whether a compositor answers where the Wayland client library would connect, and the toolkit has
 // its Wayland plugin (without it, it goes on to the next platform).
 bool CompositorAnswers()
 {
@@ -95,14 +127,16 @@ bool CompositorAnswers()
         return false;
     std::memcpy(address.sun_path, path.constData(), std::size_t(path.size()));
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    const bool answers = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    const bool answers = fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+                         CompositorAnswersOn(fd);
     if (fd >= 0)
         ::close(fd);
     return answers;
 }
 
-bool Answers(const QByteArray& platform)
+bool Answers(const QByteArray& entry)
 {
+    const QByteArray platform = entry.split(':').first();
     if (platform == "xcb")
         return XServerAnswers();
     if (IsWayland(platform))
@@ -157,14 +191,16 @@ void BeginPlatformStart(const char* programName)
     if (programName && *programName)
         program = QFileInfo(QString::fromLocal8Bit(programName)).fileName().toStdString();
     const std::vector<QByteArray> platforms = Platforms();
-    bool answered = false;
-    for (const QByteArray& platform : platforms)
-        if ((answered = Answers(platform)))
-            break;
-    if (!answered) {
+    const auto answering = std::find_if(platforms.begin(), platforms.end(), Answers);
+    if (answering == platforms.end()) {
         std::fprintf(stderr, "%s: cannot open display %s\n", program.c_str(), DisplayNamed(platforms.front()).constData());
-        std::exit(1);
+        // A display check left waiting on its thread ends with the program.
+        std::fflush(stderr);
+        std::_Exit(1);
     }
+    // The toolkit goes straight to the one that answered, rather than waiting on one that does not.
+    if (answering != platforms.begin())
+        qputenv("QT_QPA_PLATFORM", *answering);
     qInstallMessageHandler(OnMessage);
     ProvideRuntimeFolder();
     if (!HasSessionBus())

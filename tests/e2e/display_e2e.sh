@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# The real binary and its display: one that cannot be reached, one that goes away while the window
-# is open, and one without a session bus, after which nothing of the program's is left running.
+# The real binary and its display: one that cannot be reached, one that takes the connection and
+# never answers, one that goes away while the window is open, a Wayland display named but gone beside
+# a working X server, and one without a session bus, after which nothing of the program's is left
+# running.
 # Usage: display_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
@@ -32,6 +34,50 @@ for display in :97 ""; do
     ((rc == 1)) || fail "display '$display': exit code $rc, not 1; stderr: $(cat "$work/err")"
     [[ "$(cat "$work/err")" == "$expected" ]] || fail "display '$display': stderr is not the one line '$expected': $(cat "$work/err")"
     [[ ! -s "$work/out" ]] || fail "display '$display': printed on stdout: $(cat "$work/out")"
+    passed=$((passed + 1))
+done
+
+# A display that takes the connection and never answers: the same line once the check's deadline has
+# passed, for X over TCP, an X socket and a Wayland socket. A listener of the test's own takes each
+# connection into its backlog and says nothing.
+silent() {
+    python3 -c '
+import socket, sys, time
+kind, where = sys.argv[1], sys.argv[2]
+if kind == "tcp":
+    s = socket.socket(socket.AF_INET, socket.SOCK_STREAM)
+    s.bind(("127.0.0.1", 0))
+else:
+    s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+    s.bind(where.replace("@", "\0", 1))
+s.listen(16)
+print(s.getsockname()[1] if kind == "tcp" else "listening", flush=True)
+time.sleep(600)' "$@" >"$work/silent.out" 2>&1 &
+    pids+=($!)
+    poll 30 test -s "$work/silent.out" || fail "the silent listener did not start: $(cat "$work/silent.out")"
+}
+mkdir -p -m 700 "$work/silent-runtime"
+for kind in tcp x-socket wayland; do
+    : >"$work/silent.out"
+    case $kind in
+    tcp)
+        silent tcp -
+        setting=(DISPLAY="127.0.0.1:$(($(cat "$work/silent.out") - 6000))") ;;
+    x-socket)
+        silent unix "@/tmp/.X11-unix/X$((27000 + $$ % 1000))"
+        setting=(DISPLAY=":$((27000 + $$ % 1000))") ;;
+    wayland)
+        silent unix "$work/silent-runtime/wayland-silent"
+        setting=(XDG_RUNTIME_DIR="$work/silent-runtime" WAYLAND_DISPLAY=wayland-silent QT_QPA_PLATFORM=wayland) ;;
+    esac
+    rc=0
+    env -u WAYLAND_DISPLAY "${setting[@]}" timeout 60 "$adder" >"$work/out" 2>"$work/err" || rc=$?
+    named=${setting[0]#*=}
+    [[ $kind == wayland ]] && named=wayland-silent
+    ((rc == 1)) || fail "$kind that never answers: exit code $rc, not 1; stderr: $(cat "$work/err")"
+    [[ "$(cat "$work/err")" == "adder: cannot open display $named" ]] ||
+        fail "$kind that never answers: stderr is not the one line: $(cat "$work/err")"
+    kill "${pids[-1]}" 2>/dev/null || true
     passed=$((passed + 1))
 done
 
@@ -76,6 +122,18 @@ wait_exit "$start_pid" || rc=$?
 grep -q "^Starting" "$work/out" || fail "the start command did not say it was starting: $(cat "$work/out")"
 others=$(cat "$work/out" "$work/err" | grep -v -e '^Setting up\.\.\.$' -e '^Building\.\.\.$' -e '^Starting ' || true)
 [[ -z "$others" ]] || fail "the start command printed lines of others: $others"
+passed=$((passed + 1))
+
+# A Wayland display named but not there, beside an X server that answers: the window opens on X11,
+# and nothing is printed.
+env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-gone "$adder" >"$work/adder.log" 2>&1 &
+adder_pid=$!
+window=$(wait_window "$caption") || fail "with a stale WAYLAND_DISPLAY the main window did not appear on X11: $(cat "$work/adder.log")"
+"$wm_request" close "$window"
+rc=0
+wait_exit "$adder_pid" || rc=$?
+((rc == 0)) || fail "with a stale WAYLAND_DISPLAY, closed: exit code $rc: $(cat "$work/adder.log")"
+[[ ! -s "$work/adder.log" ]] || fail "with a stale WAYLAND_DISPLAY it printed: $(cat "$work/adder.log")"
 passed=$((passed + 1))
 
 # No session bus and no runtime folder, as su or a service leaves them: the program says nothing of
