@@ -10,37 +10,46 @@
 #include "model/Signals.h"
 #include "platform/ErrorBox.h"
 
-QString FailureMessage(std::exception_ptr error)
+namespace {
+
+// What the error box says of a failure, and what a screen reader is told besides.
+struct TFailureText {
+    QString Message;
+    QString Note;
+};
+
+QString MessageOf(const EConvertError& e)
 {
-    try {
-        std::rethrow_exception(error);
-    } catch (const EConvertError& e) {
-        const std::string& message = e.Message(); // whole, even with a NUL inside
-        return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("Unknown exception");
-    }
+    const std::string& message = e.Message(); // whole, even with a NUL inside
+    return QString::fromUtf8(message.data(), static_cast<qsizetype>(message.size()));
 }
 
-QString FailureNote(std::exception_ptr error)
+// An EConvertError's whole message, another exception's what(), or "Unknown exception"; for an
+// input that is no integer, the note names its field, and says so where the text is empty.
+TFailureText FailureText(std::exception_ptr error)
 {
     try {
         std::rethrow_exception(error);
     } catch (const EInputError& e) {
-        const QString note = QStringLiteral("Поле ") + QString::fromLatin1(SignalName(e.Signal()));
-        return e.Text().empty() ? note + QStringLiteral(", пустой текст") : note;
+        const QString field = QStringLiteral("Поле ") + QString::fromLatin1(SignalName(e.Signal()));
+        return {MessageOf(e), e.Text().empty() ? field + QStringLiteral(", пустой текст") : field};
+    } catch (const EConvertError& e) {
+        return {MessageOf(e), {}};
+    } catch (const std::exception& e) {
+        return {QString::fromUtf8(e.what()), {}};
     } catch (...) {
-        return {};
+        return {QStringLiteral("Unknown exception"), {}};
     }
 }
+
+} // namespace
 
 void ShowFailure(std::exception_ptr error) noexcept
 {
     try {
+        const TFailureText text = FailureText(error);
         if (!qApp) {
-            std::fprintf(stderr, "%s\n", FailureMessage(error).toLocal8Bit().constData());
+            std::fprintf(stderr, "%s\n", text.Message.toLocal8Bit().constData());
             return;
         }
         if (QWidget* grabber = QWidget::mouseGrabber())
@@ -50,7 +59,7 @@ void ShowFailure(std::exception_ptr error) noexcept
         for (QWidget* window : QApplication::topLevelWidgets())
             if (!parent && window->isVisible())
                 parent = window;
-        ShowErrorBox(QApplication::applicationName(), FailureMessage(error), FailureNote(error), parent);
+        ShowErrorBox(QApplication::applicationName(), text.Message, text.Note, parent);
         // Back to the window, not a new entry into the control: a field does not select its text here.
         // The window is activated too, since without a window manager nothing else would.
         if (focused) {

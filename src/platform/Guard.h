@@ -1,21 +1,14 @@
 #pragma once
 
-#include <QString>
-
 #include <exception>
 #include <utility>
 
-// The error box's text for a failure: an EConvertError's whole message, another exception's what(),
-// or "Unknown exception".
-QString FailureMessage(std::exception_ptr error);
-
-// What a screen reader is told of a failure besides its message: for an input that is no integer,
-// which field held it, and that an empty one is empty ("Поле Y2, пустой текст"); empty otherwise.
-QString FailureNote(std::exception_ptr error);
-
 // Shows a failure that escaped an event handler in the error box, titled with the application's
-// name, over the active window, and returns once the box is dismissed. Mouse capture is released
-// first, and the focus goes back to the control that had it, as it was. Never throws.
+// name, over the active window, and returns once the box is dismissed: its message (an
+// EConvertError's whole, another exception's what(), or "Unknown exception"), and for an input that
+// is no integer a note to a screen reader of which field held it ("Поле Y2, пустой текст"). Mouse
+// capture is released first, and the focus goes back to the control that had it, as it was. Never
+// throws.
 void ShowFailure(std::exception_ptr error) noexcept;
 
 // Wraps an event handler for connecting to a signal. An exception the handler throws is caught

@@ -126,14 +126,20 @@ passed=$((passed + 1))
 
 # A Wayland display named but not there, beside an X server that answers: the window opens on X11,
 # and nothing is printed.
-env -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-gone "$adder" >"$work/adder.log" 2>&1 &
-adder_pid=$!
-window=$(wait_window "$caption") || fail "with a stale WAYLAND_DISPLAY the main window did not appear on X11: $(cat "$work/adder.log")"
-"$wm_request" close "$window"
-rc=0
-wait_exit "$adder_pid" || rc=$?
-((rc == 0)) || fail "with a stale WAYLAND_DISPLAY, closed: exit code $rc: $(cat "$work/adder.log")"
-[[ ! -s "$work/adder.log" ]] || fail "with a stale WAYLAND_DISPLAY it printed: $(cat "$work/adder.log")"
+# quietly LABEL ENV...: the program, started with ENV on the X server, opens its window, closes with
+# exit code 0 when the window manager asks, and prints nothing.
+quietly() {
+    local label=$1
+    shift
+    env "$@" "$adder" >"$work/adder.log" 2>&1 &
+    local adder_pid=$! window rc=0
+    window=$(wait_window "$caption") || fail "$label: the main window did not appear: $(cat "$work/adder.log")"
+    "$wm_request" close "$window"
+    wait_exit "$adder_pid" || rc=$?
+    ((rc == 0)) || fail "$label, closed: exit code $rc: $(cat "$work/adder.log")"
+    [[ ! -s "$work/adder.log" ]] || fail "$label, it printed: $(cat "$work/adder.log")"
+}
+quietly "with a stale WAYLAND_DISPLAY" -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-gone
 passed=$((passed + 1))
 
 # No session bus and no runtime folder, as su or a service leaves them: the program says nothing of
@@ -141,14 +147,7 @@ passed=$((passed + 1))
 # nothing is left once it has ended.
 start_display 1024x768
 mkdir -p "$work/tmp"
-env -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR TMPDIR="$work/tmp" "$adder" >"$work/adder.log" 2>&1 &
-adder_pid=$!
-window=$(wait_window "$caption") || fail "the main window did not appear without a session bus: $(cat "$work/adder.log")"
-"$wm_request" close "$window"
-rc=0
-wait_exit "$adder_pid" || rc=$?
-((rc == 0)) || fail "closed without a session bus: exit code $rc: $(cat "$work/adder.log")"
-[[ ! -s "$work/adder.log" ]] || fail "without a runtime folder it printed: $(cat "$work/adder.log")"
+quietly "without a session bus or a runtime folder" -u DBUS_SESSION_BUS_ADDRESS -u XDG_RUNTIME_DIR TMPDIR="$work/tmp"
 [[ "$(stat -c %a "$work/tmp/runtime-$(id -un)" 2>&1)" == 700 ]] ||
     fail "no runtime folder of mode 700: $(ls -la "$work/tmp")"
 left=$(pgrep -a 'dbus-launch|dbus-daemon' || true)

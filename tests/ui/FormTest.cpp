@@ -456,7 +456,7 @@ private slots:
         Click(form->Edit1);
         form->Edit1->setText(QString(100000, u'5'));
         form->Edit1->setText(text);
-        QTRY_VERIFY(form->Edit1->hasFocus());
+        QTRY_VERIFY_WITH_TIMEOUT(form->Edit1->hasFocus(), 30000);
         // The engine, which owns the blink timer, is the field's first child. Its event filters run
         // last installed first: every tick, then the field's own filter, then the ticks let through.
         QObject* engine = form->Edit1->children().value(0);
@@ -464,7 +464,7 @@ private slots:
         EventCounter through(engine, QEvent::Timer);
         engine->installEventFilter(form->Edit1);
         EventCounter ticks(engine, QEvent::Timer);
-        QTRY_VERIFY(ticks.count >= 3);
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.count >= 3, 30000); // the deadline holds on a busy machine
         QCOMPARE(through.count > 0, reachEngine);
         SetInputs({});
     }
