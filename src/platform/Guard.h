@@ -6,7 +6,8 @@
 // Shows a failure that escaped an event handler in the error box, titled with the application's
 // name, over the active window, and returns once the box is dismissed: its message (an
 // EConvertError's whole, another exception's what(), or "Unknown exception"), and for an input that
-// is no integer a note to a screen reader of which field held it ("Поле Y2, пустой текст"). Mouse
+// is no integer a note to a screen reader of which field held it, and of what in its text does not
+// show ("Поле Y2, пустой текст", "Поле X1, пробел после числа"). Mouse
 // capture is released first, and the focus goes back to the control that had it, as it was. Never
 // throws.
 void ShowFailure(std::exception_ptr error) noexcept;

@@ -427,6 +427,42 @@ private slots:
                                       << "'x' is not a valid integer value. Поле Y1";
         QTest::newRow("the same text twice: the first named") << QStringList{"1", "0", "abc", "abc"} << "Поле X2"
                                                               << "'abc' is not a valid integer value. Поле X2";
+        // What does not show is said, where it lies: a typed space, a paste's tab or line break, a
+        // character copied from a web page.
+        QTest::newRow("a space after the number") << QStringList{"1 ", "1", "1", "1"} << "Поле X1, пробел после числа"
+                                                  << "'1 ' is not a valid integer value. Поле X1, пробел после числа";
+        QTest::newRow("a tab before the number")
+            << QStringList{"1", "\t1", "1", "1"} << "Поле Y1, табуляция перед числом"
+            << "'\t1' is not a valid integer value. Поле Y1, табуляция перед числом";
+        QTest::newRow("a no-break space after it") << QStringList{"1", "1", QString::fromUtf16(u"1\u00A0"), "1"}
+                                                   << "Поле X2, неразрывный пробел после числа"
+                                                   << QString::fromUtf16(u"'1\u00A0' is not a valid integer value. "
+                                                                         u"Поле X2, неразрывный пробел после числа");
+        QTest::newRow("a zero-width space after it")
+            << QStringList{QString::fromUtf16(u"0\u200B"), "1", "1", "1"} << "Поле X1, невидимый символ после числа"
+            << QString::fromUtf16(u"'0\u200B' is not a valid integer value. Поле X1, невидимый символ после числа");
+        QTest::newRow("a direction mark before it")
+            << QStringList{"1", "1", "1", QString::fromUtf16(u"\u200F1")} << "Поле Y2, невидимый символ перед числом"
+            << QString::fromUtf16(u"'\u200F1' is not a valid integer value. Поле Y2, невидимый символ перед числом");
+        QTest::newRow("a tag character after it, beyond 16 bits")
+            << QStringList{QString::fromUtf16(u"1\U000E0020"), "1", "1", "1"} << "Поле X1, невидимый символ после числа"
+            << QString::fromUtf16(u"'1\U000E0020' is not a valid integer value. Поле X1, невидимый символ после числа");
+        QTest::newRow("a picture character shows") << QStringList{QString::fromUtf16(u"1\U0001F600"), "1", "1", "1"}
+                                                   << "Поле X1"
+                                                   << QString::fromUtf16(u"'1\U0001F600' is not a valid integer value. Поле X1");
+        QTest::newRow("a pasted line break inside") << QStringList{"1\n0", "1", "1", "1"}
+                                                    << "Поле X1, перевод строки внутри числа"
+                                                    << "'1\n0' is not a valid integer value. Поле X1, перевод строки внутри числа";
+        QTest::newRow("CR LF after it: one line break") << QStringList{"1\r\n", "1", "1", "1"}
+                                                        << "Поле X1, перевод строки после числа"
+                                                        << "'1\r\n' is not a valid integer value. Поле X1, перевод строки после числа";
+        QTest::newRow("spaces alone") << QStringList{"1", "1", "1", "  "} << "Поле Y2, только пробелы"
+                                      << "'  ' is not a valid integer value. Поле Y2, только пробелы";
+        QTest::newRow("each part in its place")
+            << QStringList{" 1  2 \t", "1", "1", "1"}
+            << "Поле X1, пробел перед числом, пробелы внутри числа, пробел после числа, табуляция после числа"
+            << "' 1  2 \t' is not a valid integer value. "
+               "Поле X1, пробел перед числом, пробелы внутри числа, пробел после числа, табуляция после числа";
         QTest::newRow("5000 letters: the long box") << QStringList{"1", "1", "1", QString(5000, u'z')} << "Поле Y2"
                                                     << "Поле Y2";
     }
