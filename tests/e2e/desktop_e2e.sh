@@ -194,6 +194,19 @@ toggle_decorations() {
     poll 30 more_windows "$before" || fail "$1: the window menu did not open"
     xdotool key d
 }
+# cover: another program's window over the adder a moment, as windows come and go on a desktop, once
+# the program has taken in its new frame: the window is exposed again in it.
+cover() {
+    round_trip "$1"
+    xmessage -geometry 400x200+400+300 "over the adder" >/dev/null 2>&1 &
+    local covering=$!
+    pids+=($covering)
+    wait_window xmessage >/dev/null || fail "$1: the covering window did not appear"
+    kill "$covering"
+    wait "$covering" 2>/dev/null || true
+    wait_no_window xmessage || fail "$1: the covering window did not go"
+    xdotool windowactivate --sync "$window"
+}
 for keep in yes no; do
     cat >"$work/openbox-$keep.xml" <<EOF
 <?xml version="1.0" encoding="UTF-8"?>
@@ -218,13 +231,13 @@ EOF
     report "moved, keepBorder $keep (margins $decorations)"
     toggle_decorations "keepBorder $keep, undecorating"
     poll 30 undecorated "$decorated_top" || fail "keepBorder $keep: the window manager did not undecorate the window"
-    round_trip "undecorated, keepBorder $keep"
+    cover "undecorated, keepBorder $keep"
     round_trip "undecorated, keepBorder $keep"
     report "undecorated, keepBorder $keep (margins $(frame_extents "$window"))"
     client_at "$ux" "$uy" || fail "keepBorder $keep: undecorated, the window left the place the user put it at ($ux,$uy)"
     toggle_decorations "keepBorder $keep, decorating"
     poll 30 decorated_as "$decorations" || fail "keepBorder $keep: the window manager did not decorate the window again"
-    round_trip "decorated again, keepBorder $keep"
+    cover "decorated again, keepBorder $keep"
     round_trip "decorated again, keepBorder $keep"
     report "decorated again, keepBorder $keep"
     client_at "$ux" "$uy" && at_moved_place ||
