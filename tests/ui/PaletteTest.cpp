@@ -1,8 +1,10 @@
 // The drawing stays legible on the desktop's palettes: the default light one, a dark one like
-// Adwaita dark's and a white-on-black high-contrast one. On offscreen renders of the whole client
-// area, every drawn label's text reaches 4.5:1 against the label's background, and every wire,
-// dot, bar and outline 3:1 against what lies beside it (the figures for text and for graphics);
-// the focus marks of a button and a field reach 3:1 too.
+// Adwaita dark's, a white-on-black high-contrast one, a light-grey-on-mid-grey one whose face is
+// light enough for black lines but whose text is not, and a light one with a faint highlight. On
+// offscreen renders of the whole client area, every drawn label's text and every field's text and
+// button's caption reach 4.5:1 against their background, and every wire, dot, bar and outline 3:1
+// against what lies beside it (the figures for text and for graphics); the focus marks of a button
+// and a field reach 3:1 too, the field's all round it.
 #include <QApplication>
 #include <QImage>
 #include <QTest>
