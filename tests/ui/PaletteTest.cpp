@@ -58,7 +58,7 @@ QPalette FaintText()
     return p;
 }
 
-// A light palette whose highlight is a pale blue, 1.4:1 on the fields' white.
+// A light palette whose highlight is a pale blue, 1.5:1 on the fields' white.
 QPalette FaintHighlight()
 {
     QPalette p(QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef));

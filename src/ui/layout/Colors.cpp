@@ -8,6 +8,7 @@
 namespace {
 
 const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
 const QColor kSkyBlue(166, 202, 240);
 const QColor kMoneyGreen(192, 220, 192);
 // The classic system colours: light face and its bevel, black text.
@@ -88,8 +89,7 @@ QPalette ControlsPalette(const QPalette& palette)
         const QColor under = System(palette, background);
         if (ContrastRatio(System(palette, text), under) >= kTextContrast)
             continue;
-        const QColor white(255, 255, 255);
-        controls.setColor(text, ContrastRatio(kBlack, under) >= ContrastRatio(white, under) ? kBlack : white);
+        controls.setColor(text, ContrastRatio(kBlack, under) >= ContrastRatio(kWhite, under) ? kBlack : kWhite);
     }
     return controls;
 }
