@@ -217,7 +217,7 @@ void TForm1::changeEvent(QEvent* event)
 
 void TForm1::FollowPalette()
 {
-    canvas_->setPalette(DrawingUsesClassicFace(palette()) ? ClassicPalette() : QPalette());
+    canvas_->setPalette(ControlsPalette(palette()));
 }
 
 void TForm1::Button1Click()

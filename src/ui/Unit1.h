@@ -45,8 +45,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The controls on the drawing take the classic light palette where the drawing falls back to its
-    // classic light face, and the desktop's otherwise.
+    // The controls on the drawing take their palette from the desktop's by ControlsPalette.
     void FollowPalette();
 
     QScrollArea* clientArea_ = nullptr;

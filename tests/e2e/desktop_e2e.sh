@@ -3,8 +3,9 @@
 # change size (Xorg's dummy driver): a maximise or a move right after start holds; a screen switched
 # smaller while the window is open gets the whole frame back onto it, and one switched larger leaves
 # the window where it is; a window minimised or maximised while the screen shrank comes back whole
-# when restored, and an open error box follows the screen too; at scales 1.25, 1.75 and 3 the whole
-# frame lies on the screen.
+# when restored (a maximised one stays maximised while the screen shrinks), and an open error box
+# follows the screen too; at scales 1.25, 1.75 and 3 the whole frame lies on the screen; a window the
+# user moved stays there when the window manager undecorates it and decorates it again.
 # Usage: desktop_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
@@ -114,6 +115,12 @@ for state in minimised maximised; do
     fi
     xrandr -s 1024x768
     poll 30 work_area_is 1024 768 || fail "$state: the work area did not shrink"
+    if [[ $state == maximised ]]; then
+        round_trip "maximised on 1024x768"
+        report "maximised on 1024x768"
+        maximised || fail "the maximise was undone when the screen shrank"
+        poll 30 fills_work_area || fail "maximised on 1024x768: the window does not fill the work area"
+    fi
     if [[ $state == minimised ]]; then
         xdotool windowactivate "$window"
         poll 30 viewable "$window" || fail "the window was not restored"
@@ -164,6 +171,77 @@ for scale in 1.25 1.75 3; do
     round_trip "scale $scale"
     report "scale $scale"
     frame_on_work_area "$window" || fail "scale $scale: the frame left the screen"
+    stop_adder
+done
+# --- A window the user moved, then undecorated and decorated again by the window manager (Un/Decorate
+# in openbox's window menu, opened by Alt+Space), stays where the user put it while its frame
+# changes: with the border kept round the undecorated window, and with no frame at all (margins of
+# zero).
+undecorated() { read -r _ _ t _ < <(frame_extents "$window") && ((t < $1)); }
+decorated_as() { [[ "$(frame_extents "$window")" == "$1" ]]; }
+client_at() { read -r cx cy _ _ < <(geometry "$window"); ((cx == $1 && cy == $2)); }
+supporting_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | sed -n 's/.*# //p'; }
+new_wm() { [[ -n "$(supporting_wm)" && "$(supporting_wm)" != "$1" ]]; }
+# toggle_decorations: D in the window menu, once the menu is open (its windows are then visible): a
+# key typed before the menu takes the keyboard would go to the field. Openbox closes the menu before
+# it changes the frame.
+visible_windows() { xdotool search --onlyvisible --name '' 2>/dev/null | wc -l; }
+more_windows() { (($(visible_windows) > $1)); }
+toggle_decorations() {
+    local before
+    before=$(visible_windows)
+    xdotool key --clearmodifiers alt+space
+    poll 30 more_windows "$before" || fail "$1: the window menu did not open"
+    xdotool key d
+}
+# cover: another program's window over the adder a moment, as windows come and go on a desktop, once
+# the program has taken in its new frame: the window is exposed again in it.
+cover() {
+    round_trip "$1"
+    xmessage -geometry 400x200+400+300 "over the adder" >/dev/null 2>&1 &
+    local covering=$!
+    pids+=($covering)
+    wait_window xmessage >/dev/null || fail "$1: the covering window did not appear"
+    kill "$covering"
+    wait "$covering" 2>/dev/null || true
+    wait_no_window xmessage || fail "$1: the covering window did not go"
+    xdotool windowactivate --sync "$window"
+}
+for keep in yes no; do
+    cat >"$work/openbox-$keep.xml" <<EOF
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc">
+  <theme><keepBorder>$keep</keepBorder></theme>
+  <keyboard><keybind key="A-space"><action name="ShowMenu"><menu>client-menu</menu></action></keybind></keyboard>
+</openbox_config>
+EOF
+    old_wm=$(supporting_wm)
+    openbox --replace --sm-disable --config-file "$work/openbox-$keep.xml" >"$work/openbox-$keep.log" 2>&1 &
+    pids+=($!)
+    poll 30 new_wm "$old_wm" || fail "openbox with keepBorder $keep did not take over: $(cat "$work/openbox-$keep.log")"
+    poll 30 has_work_area || fail "openbox with keepBorder $keep tells no work area"
+    start_adder
+    poll 30 frame_on_work_area "$window" || fail "keepBorder $keep: the window is not framed on the screen"
+    xdotool windowmove "$window" 300 200
+    poll 30 at_moved_place || fail "keepBorder $keep: the window manager did not move the window"
+    round_trip "moved, keepBorder $keep"
+    read -r ux uy _ _ < <(geometry "$window")
+    decorations=$(frame_extents "$window")
+    read -r _ _ decorated_top _ <<<"$decorations"
+    report "moved, keepBorder $keep (margins $decorations)"
+    toggle_decorations "keepBorder $keep, undecorating"
+    poll 30 undecorated "$decorated_top" || fail "keepBorder $keep: the window manager did not undecorate the window"
+    cover "undecorated, keepBorder $keep"
+    round_trip "undecorated, keepBorder $keep"
+    report "undecorated, keepBorder $keep (margins $(frame_extents "$window"))"
+    client_at "$ux" "$uy" || fail "keepBorder $keep: undecorated, the window left the place the user put it at ($ux,$uy)"
+    toggle_decorations "keepBorder $keep, decorating"
+    poll 30 decorated_as "$decorations" || fail "keepBorder $keep: the window manager did not decorate the window again"
+    cover "decorated again, keepBorder $keep"
+    round_trip "decorated again, keepBorder $keep"
+    report "decorated again, keepBorder $keep"
+    client_at "$ux" "$uy" && at_moved_place ||
+        fail "keepBorder $keep: decorated again, the window left the place the user put it at ($ux,$uy)"
     stop_adder
 done
 echo "1 passed, 0 failed"

@@ -78,6 +78,18 @@ inline QColor Commonest(const QImage& image, const QRect& region)
     return QColor(std::max_element(counts.begin(), counts.end(), [](int a, int b) { return a < b; }).key());
 }
 
+// The strongest contrast in region against the colour most of its pixels have: that of a text drawn
+// there against its background.
+inline double TextContrast(const QImage& image, const QRect& region)
+{
+    const QColor background = Commonest(image, region);
+    double strongest = 0;
+    for (int y = region.top(); y <= region.bottom(); ++y)
+        for (int x = region.left(); x <= region.right(); ++x)
+            strongest = std::max(strongest, Contrast(image.pixelColor(x, y), background));
+    return strongest;
+}
+
 // The labels whose text falls below 4.5:1 on canvas (the client area, at 1x), each with its
 // figure; counts the labels looked at.
 inline QStringList FaintLabels(const QImage& canvas, int* labels)
@@ -88,13 +100,9 @@ inline QStringList FaintLabels(const QImage& canvas, int* labels)
             continue;
         ++*labels;
         const QRect bounds = Bounds(row);
-        const QColor background = Commonest(canvas, bounds);
-        double strongest = 0;
-        for (int y = bounds.top(); y <= bounds.bottom(); ++y)
-            for (int x = bounds.left(); x <= bounds.right(); ++x)
-                strongest = std::max(strongest, Contrast(canvas.pixelColor(x, y), background));
+        const double strongest = TextContrast(canvas, bounds);
         if (strongest < 4.5)
-            faint << QStringLiteral("%1: %2:1 on %3").arg(QString::fromLatin1(row.Name)).arg(strongest, 0, 'f', 2).arg(background.name());
+            faint << QStringLiteral("%1: %2:1 on %3").arg(QString::fromLatin1(row.Name)).arg(strongest, 0, 'f', 2).arg(Commonest(canvas, bounds).name());
     }
     return faint;
 }

@@ -1,8 +1,10 @@
 // The drawing stays legible on the desktop's palettes: the default light one, a dark one like
-// Adwaita dark's and a white-on-black high-contrast one. On offscreen renders of the whole client
-// area, every drawn label's text reaches 4.5:1 against the label's background, and every wire,
-// dot, bar and outline 3:1 against what lies beside it (the figures for text and for graphics);
-// the focus marks of a button and a field reach 3:1 too.
+// Adwaita dark's, a white-on-black high-contrast one, a light-grey-on-mid-grey one whose face is
+// light enough for black lines but whose text is not, and a light one with a faint highlight. On
+// offscreen renders of the whole client area, every drawn label's text and every field's text and
+// button's caption reach 4.5:1 against their background, and every wire, dot, bar and outline 3:1
+// against what lies beside it (the figures for text and for graphics); the focus marks of a button
+// and a field reach 3:1 too, the field's all round it.
 #include <QApplication>
 #include <QImage>
 #include <QTest>
@@ -43,6 +45,31 @@ QPalette HighContrast()
     return p;
 }
 
+// Light grey text on a mid grey face and field: the face is light enough for black lines, the text
+// reaches only 2:1 on it.
+QPalette FaintText()
+{
+    QPalette p(QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, QColor(0xc8, 0xc8, 0xc8));
+    p.setColor(QPalette::Base, QColor(0x8c, 0x8c, 0x8c));
+    p.setColor(QPalette::Highlight, QColor(0x20, 0x20, 0x20));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    return p;
+}
+
+// A light palette whose highlight is a pale blue, 1.5:1 on the fields' white.
+QPalette FaintHighlight()
+{
+    QPalette p(QColor(0xef, 0xef, 0xef), QColor(0xef, 0xef, 0xef));
+    for (const auto role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, Qt::black);
+    p.setColor(QPalette::Base, Qt::white);
+    p.setColor(QPalette::Highlight, QColor(0xb4, 0xd7, 0xff));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    return p;
+}
+
 // The pixels that differ between two renders, and the strongest contrast among them against the
 // colour of the first render.
 struct Mark {
@@ -59,6 +86,37 @@ Mark MarkBetween(const QImage& unmarked, const QImage& marked, const QColor& aga
                 mark.Contrast = std::max(mark.Contrast, Contrast(marked.pixelColor(x, y), against));
             }
     return mark;
+}
+
+// How much of its weakest side a mark round a control covers: along each side, the share of places
+// whose band of `band` pixels in from the edge holds a pixel that differs between the renders and
+// reaches 3:1 against `against`.
+double RingCover(const QImage& unmarked, const QImage& marked, const QColor& against, int band)
+{
+    const auto strong = [&](int x, int y) {
+        return marked.pixel(x, y) != unmarked.pixel(x, y) && Contrast(marked.pixelColor(x, y), against) >= 3.0;
+    };
+    const int w = marked.width(), h = marked.height();
+    int top = 0, bottom = 0, left = 0, right = 0;
+    for (int x = band; x < w - band; ++x) {
+        bool t = false, b = false;
+        for (int d = 0; d < band; ++d) {
+            t = t || strong(x, d);
+            b = b || strong(x, h - 1 - d);
+        }
+        top += t;
+        bottom += b;
+    }
+    for (int y = band; y < h - band; ++y) {
+        bool l = false, r = false;
+        for (int d = 0; d < band; ++d) {
+            l = l || strong(d, y);
+            r = r || strong(w - 1 - d, y);
+        }
+        left += l;
+        right += r;
+    }
+    return std::min(double(std::min(top, bottom)) / (w - 2 * band), double(std::min(left, right)) / (h - 2 * band));
 }
 
 } // namespace
@@ -87,6 +145,8 @@ private:
         QTest::newRow("default") << QApplication::palette();
         QTest::newRow("dark") << Dark();
         QTest::newRow("high contrast") << HighContrast();
+        QTest::newRow("faint text on mid grey") << FaintText();
+        QTest::newRow("faint highlight") << FaintHighlight();
     }
 
 private slots:
@@ -143,6 +203,30 @@ private slots:
         const QStringList faint = FaintLabels(canvas_, &labels);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
         QCOMPARE(labels, 33);
+    }
+
+    // The text of every field and the caption of every button reach 4.5:1 on the control's own
+    // background.
+    void controlTextReadsOnItsBackground_data() { Palettes(); }
+    void controlTextReadsOnItsBackground()
+    {
+        QFETCH(QPalette, palette);
+        Render(palette);
+        QStringList faint;
+        const auto check = [&faint](QWidget* control, int inset) {
+            const QImage image = control->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const double contrast = TextContrast(image, image.rect().adjusted(inset, inset, -inset, -inset));
+            if (contrast < 4.5)
+                faint << QStringLiteral("%1: %2:1").arg(control->objectName()).arg(contrast, 0, 'f', 2);
+        };
+        for (TEdit* field : {form_->Edit1, form_->Edit2, form_->Edit3, form_->Edit4, form_->Edit5, form_->Edit6,
+                             form_->Edit7, form_->Edit8, form_->Edit9}) {
+            field->setText(QStringLiteral("10"));
+            check(field, 3); // inside the frame
+        }
+        for (TButton* button : {form_->Button1, form_->Button2, form_->Button3})
+            check(button, 5); // inside the focus mark
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
     }
 
     // Each wire, dot and bar, and the outline of each block and of the frame, against the pixels
@@ -209,9 +293,15 @@ private slots:
         QTRY_VERIFY(form_->Edit3->hasFocus());
         QApplication::setCursorFlashTime(0);
         const QColor interior = field.pixelColor(field.width() - 6, field.height() / 2);
-        const Mark onField = MarkBetween(field, render(form_->Edit3), interior);
-        qInfo("focus marks: button %.2f:1, field %.2f:1", onButton.Contrast, onField.Contrast);
+        const QImage focused = render(form_->Edit3);
+        const Mark onField = MarkBetween(field, focused, interior);
+        // The caret alone would pass the figure above: the field's mark runs all round it, within
+        // 3 px of its edge, where the caret never comes.
+        const double ring = RingCover(field, focused, interior, 3);
+        qInfo("focus marks: button %.2f:1, field %.2f:1 round %.0f%% of its weakest side", onButton.Contrast,
+              onField.Contrast, 100 * ring);
         QVERIFY2(onField.Contrast >= 3.0, qPrintable(QString::number(onField.Contrast)));
+        QVERIFY2(ring >= 0.9, qPrintable(QString::number(ring)));
     }
 };
 

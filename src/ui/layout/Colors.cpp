@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 const QColor kBlack(0, 0, 0);
+const QColor kWhite(255, 255, 255);
 const QColor kSkyBlue(166, 202, 240);
 const QColor kMoneyGreen(192, 220, 192);
 // The classic system colours: light face and its bevel, black text.
@@ -41,22 +43,7 @@ struct TDrawingColors {
     QColor Face, Highlight, Shadow, Text;
 };
 
-std::atomic<long long> resolutions{0};
-
-TDrawingColors Resolve(const QPalette& palette)
-{
-    ++resolutions;
-    TDrawingColors c{System(palette, QPalette::Button), System(palette, QPalette::Light),
-                     System(palette, QPalette::Dark), System(palette, QPalette::WindowText)};
-    if (DrawingUsesClassicFace(palette))
-        c = {kClassicFace, kClassicHighlight, kClassicShadow, c.Text};
-    if (std::min({ContrastRatio(c.Text, c.Face), ContrastRatio(c.Text, kSkyBlue), ContrastRatio(c.Text, kMoneyGreen)}) < kTextContrast)
-        c.Text = kClassicText;
-    return c;
-}
-
-} // namespace
-
+// Whether the drawing stands on its classic light face: the system's is too dark for black lines.
 bool DrawingUsesClassicFace(const QPalette& palette)
 {
     return ContrastRatio(kBlack, System(palette, QPalette::Button)) < kLineContrast;
@@ -73,6 +60,38 @@ QPalette ClassicPalette()
         classic.setColor(role, kClassicText);
     classic.setColor(QPalette::Base, kClassicHighlight);
     return classic;
+}
+
+std::atomic<long long> resolutions{0};
+
+TDrawingColors Resolve(const QPalette& palette)
+{
+    ++resolutions;
+    TDrawingColors c{System(palette, QPalette::Button), System(palette, QPalette::Light),
+                     System(palette, QPalette::Dark), System(palette, QPalette::WindowText)};
+    if (DrawingUsesClassicFace(palette))
+        c = {kClassicFace, kClassicHighlight, kClassicShadow, c.Text};
+    if (std::min({ContrastRatio(c.Text, c.Face), ContrastRatio(c.Text, kSkyBlue), ContrastRatio(c.Text, kMoneyGreen)}) < kTextContrast)
+        c.Text = kClassicText;
+    return c;
+}
+
+} // namespace
+
+QPalette ControlsPalette(const QPalette& palette)
+{
+    if (DrawingUsesClassicFace(palette))
+        return ClassicPalette();
+    QPalette controls; // sets no colour: each is the desktop's until set here
+    const std::pair<QPalette::ColorRole, QPalette::ColorRole> textOn[] = {
+        {QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}, {QPalette::Text, QPalette::Base}};
+    for (const auto& [text, background] : textOn) {
+        const QColor under = System(palette, background);
+        if (ContrastRatio(System(palette, text), under) >= kTextContrast)
+            continue;
+        controls.setColor(text, ContrastRatio(kBlack, under) >= ContrastRatio(kWhite, under) ? kBlack : kWhite);
+    }
+    return controls;
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)

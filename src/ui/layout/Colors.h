@@ -41,11 +41,13 @@ private:
     std::array<QColor, kColorNames> colors_;
 };
 
-// Whether the drawing stands on its classic light face under palette, the system's face being too
-// dark for its black lines; and the palette of the controls on the drawing then, the classic light
-// one, so that the window has one look: light fields and buttons on the light drawing.
-bool DrawingUsesClassicFace(const QPalette& palette);
-QPalette ClassicPalette();
+// The palette of the controls on the drawing under the desktop's palette. Where the drawing stands on
+// its classic light face, the system's face being too dark for its black lines, it is the classic
+// light palette, so that the window has one look: light fields and buttons on the light drawing.
+// Elsewhere it sets only the text colours that fall below 4.5:1 on what they are drawn on (a field's
+// text on its base, a caption on its face), to black or white, whichever reads better; every other
+// colour, and every colour of a palette that passes, stays the desktop's.
+QPalette ControlsPalette(const QPalette& palette);
 
 // The contrast ratio of two colours, from 1 (alike) to 21 (black and white), by their relative
 // luminance in sRGB.

@@ -22,8 +22,10 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
             return false;
         // A window manager frames a window after it is shown, and maps it in its frame: by the time
         // the window is exposed, or moved or resized with the frame, its frame margins are known.
+        // Framed once, a window framed anew (undecorated, decorated again) stays where it is, even
+        // where the frame between had no margins at all.
         if (window_->windowHandle()->frameMargins() != fittedMargins_)
-            Fit(fittedMargins_.isNull() ? TFrom::Design : TFrom::WhereItIs);
+            Fit(framedOnce_ ? TFrom::WhereItIs : TFrom::Design);
         // A restored window takes back its earlier place and size, which the window system may tell
         // before or after the change of state, up to the window's next exposure.
         else if (restored_)
@@ -76,6 +78,7 @@ void TScreenFit::Fit(TFrom from)
     const QMargins margins = handle->frameMargins();
     const bool framed = margins != fittedMargins_;
     fittedMargins_ = margins;
+    framedOnce_ = framedOnce_ || !margins.isNull();
     // The frame's margins come in whole logical pixels, rounded from the device's; at any scale but
     // 1 one more pixel each way keeps the frame's device pixels on the screen.
     QMargins frame = FrameOf(handle);

@@ -40,5 +40,6 @@ private:
     bool shown_ = false;
     bool restored_ = false;  // restored from minimised or maximised, and not exposed since
     QMargins fittedMargins_; // the frame the last fit allowed for
+    bool framedOnce_ = false; // a fit has allowed for a frame of the window manager's
     QMetaObject::Connection available_;
 };
