@@ -4,13 +4,13 @@
 # compositor gets alike.
 
 # Compositors refuse to run as root, and kwin_wayland carries a file capability that a container's
-# bounding set may lack (its start then fails with EPERM): root runs the script as an ordinary user
-# of a user namespace of its own, who reaches every file root does, and where the capability is not
-# applied; anyone else runs it as themselves. Either way it runs under a session bus of its own.
-if (($(id -u) == 0)); then
-    exec unshare --user --map-user=65534 --map-group=65534 dbus-run-session -- bash "$0" "$@"
-elif [[ -z "${ADDER_E2E_BUS:-}" ]]; then
-    ADDER_E2E_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+# bounding set may lack (its start then fails with EPERM for anyone): the script runs in a user
+# namespace of its own, where that capability is not applied, as an ordinary user (root as one who
+# reaches every file root does, anyone else as themselves), under a session bus of its own.
+if [[ -z "${ADDER_E2E_NAMESPACE:-}" ]]; then
+    user=$(id -u) group=$(id -g)
+    ((user != 0)) || user=65534 group=65534
+    ADDER_E2E_NAMESPACE=1 exec unshare --user --map-user="$user" --map-group="$group" dbus-run-session -- bash "$0" "$@"
 fi
 source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
 mkdir -p "$work/home"
