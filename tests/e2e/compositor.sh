@@ -51,19 +51,15 @@ check_compute() {
     [[ "$results" == "1 1 0 1 0" ]] || fail "Compute gave P1 P1 S1 S2 P2 = $results, not 1 1 0 1 0"
 }
 
-# check_box LABEL CHECK: Clear, then Compute on the empty fields: the error box over the window
-# (CHECK adder succeeds), then dismissed by its OK.
+# check_box LABEL OVER GONE: Clear, then Compute on the empty fields: the error box is over the window
+# (OVER adder succeeds), and its OK dismisses it (GONE adder succeeds).
 check_box() {
     atspi press Очистить
-    # Compute opens the box and returns only when it is dismissed: it is pressed in the background.
-    atspi press Вычислить >"$work/press.log" 2>&1 &
-    local press=$!
-    pids+=($press)
+    atspi press Вычислить
     poll 30 "$2" adder || { report adder "$1" || true; fail "$1: the error box is not over the window"; }
     report adder "$1"
     atspi dismiss || fail "the error box has no OK to press"
     poll 30 "$3" adder || fail "OK did not dismiss the error box"
-    wait "$press" 2>/dev/null || true
 }
 
 # check_gone STOP: STOP ends the compositor under the window: one line of the program's own, exit 1.
