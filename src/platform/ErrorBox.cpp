@@ -27,10 +27,11 @@
 #include <vector>
 
 #include "platform/WindowFrame.h"
+#include "platform/WorkArea.h"
 
 namespace {
 
-// The screen area a box over parent may take: the available area of parent's screen, less the frame
+// The screen area a box over parent may take: the work area of parent's screen, less the frame
 // the window manager gives the window below it (it frames the box alike).
 QRect AvailableFor(const QWidget* parent)
 {
@@ -38,7 +39,7 @@ QRect AvailableFor(const QWidget* parent)
     if (!screen)
         return {};
     const QWindow* window = parent ? parent->window()->windowHandle() : nullptr;
-    return screen->availableGeometry().marginsRemoved(window ? FrameOf(window) : QMargins());
+    return WorkArea(screen).marginsRemoved(window ? FrameOf(window) : QMargins());
 }
 
 // The box's view of its text: read-only, laid out a paragraph at a time as it scrolls into view.
@@ -310,7 +311,7 @@ private:
     {
         if (!isVisible() || !windowHandle())
             return;
-        const QRect available = screen()->availableGeometry().marginsRemoved(FrameOf(windowHandle()));
+        const QRect available = WorkArea(screen()).marginsRemoved(FrameOf(windowHandle()));
         FitTo(available);
         if (!CanPlaceWindows())
             return; // the compositor places the box

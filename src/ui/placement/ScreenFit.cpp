@@ -6,6 +6,7 @@
 #include <QWindow>
 
 #include "platform/WindowFrame.h"
+#include "platform/WorkArea.h"
 #include "ui/placement/Placement.h"
 
 TScreenFit::TScreenFit(QWidget* window, QPoint designedFrameTopLeft, QSize designedClient)
@@ -49,6 +50,8 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
             Fit(TFrom::WhereItIs);
         });
         Follow(window_->windowHandle()->screen());
+        connect(new TWorkAreaProbe(window_->windowHandle(), this), &TWorkAreaProbe::Learned, this,
+                [this] { Fit(TFrom::WhereItIs); });
         Fit(TFrom::Design);
         break;
     case QEvent::WindowStateChange:
@@ -87,7 +90,7 @@ void TScreenFit::Fit(TFrom from)
     const QRect current = window_->geometry();
     const QPoint topLeft = from == TFrom::Design ? designedTopLeft_ : current.topLeft() - QPoint(frame.left(), frame.top());
     const QSize client = from == TFrom::Design ? designedClient_ : current.size();
-    const TFramePlacement place = PlaceFrame(topLeft, client, frame, screen->availableGeometry());
+    const TFramePlacement place = PlaceFrame(topLeft, client, frame, WorkArea(screen));
     // The client area's own place, in one request: moving by the frame's corner would leave it to
     // Qt's idea of the frame, which may be stale just as the frame changes.
     const QRect requested(place.FrameTopLeft + QPoint(frame.left(), frame.top()), place.ClientSize);

@@ -14,8 +14,9 @@ class QWidget;
 //   - when it is first shown, and when the window manager has framed it (its frame margins are then
 //     known), it goes to its designed place and size, moved or shrunk just enough to fit;
 //   - when it is shown again, restored from minimised or maximised, or its screen or that screen's
-//     available area changes, a window that no longer fits is moved back onto the screen from where
-//     it is, and shrunk only if it must; one that fits stays where it is.
+//     available area changes (WorkArea: on Wayland, also when the compositor has told what it gives a
+//     maximised window), a window that no longer fits is moved back onto the screen from where it
+//     is, and shrunk only if it must; one that fits stays where it is.
 // Nothing else moves it, so a window the user has moved or resized stays as the user left it, and a
 // maximised, minimised or full-screen window is never moved.
 class TScreenFit : public QObject {
