@@ -33,6 +33,7 @@ private:
     enum class TFrom { Design, WhereItIs };
     void Fit(TFrom from);
     void Follow(QScreen* screen);
+    void WatchArea(QScreen* screen);
 
     QWidget* window_;
     QPoint designedTopLeft_;
