@@ -25,6 +25,7 @@ for sanitizer in ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS; do
     [[ -n "${!sanitizer:-}" ]] && plain+=("$sanitizer=${!sanitizer}")
 done
 app_id=local.adder.Adder
+a11y=() # the accessibility bus the program is started on, where there is one
 
 # start_sway OUTPUT...: a headless sway of one output for each argument, HEADLESS-1 first, each set
 # by it ("1920x1080 scale 1.5", "1280x800 scale 2 pos 1280 0"), focused on the first.
@@ -56,8 +57,9 @@ stop_sway() {
 way() { "${plain[@]}" WAYLAND_DISPLAY="$wayland" SWAYSOCK="$swaysock" "$@"; }
 keys() { way wtype "$@"; }
 
-# view NAME: "app_id output output-x output-y output-w output-h x y w h title-y" of the window of that
-# title, its whole frame (borders and title bar) on the output; fails while there is none.
+# view NAME: "app_id output output-x output-y output-w output-h x y w h title-y surface-w surface-h" of
+# the window of that title: its whole frame (borders and title bar) on the output, and the size of
+# what the program draws inside it; fails while there is none.
 view() {
     way swaymsg -t get_tree | python3 -c '
 import json, sys
@@ -68,7 +70,8 @@ def walk(node, output):
     if node.get("pid") and node.get("name") == name:
         o, r, d = output["rect"], node["rect"], node["deco_rect"]
         print(node.get("app_id"), output["name"], o["x"], o["y"], o["width"], o["height"],
-              r["x"], r["y"], r["width"], r["height"], d["y"] if d["height"] else r["y"])
+              r["x"], r["y"], r["width"], r["height"], d["y"] if d["height"] else r["y"],
+              node["geometry"]["width"], node["geometry"]["height"])
         sys.exit(0)
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child, output)
@@ -78,15 +81,15 @@ sys.exit(1)' "$1"
 # on_screen NAME [OUTPUT WxH]: the window's frame, title bar included, lies wholly on its output;
 # given OUTPUT, that output is OUTPUT, now WxH logical pixels.
 on_screen() {
-    local id output ox oy ow oh x y w h top
-    read -r id output ox oy ow oh x y w h top < <(view "$1") || return 1
+    local id output ox oy ow oh x y w h top _
+    read -r id output ox oy ow oh x y w h top _ < <(view "$1") || return 1
     [[ -z "${2:-}" || "$output ${ow}x$oh" == "$2 $3" ]] || return 1
     ((x >= ox && top >= oy && x + w <= ox + ow && y + h <= oy + oh))
 }
 no_view() { ! view "$1" >/dev/null; }
 report() {
-    local id output ox oy ow oh x y w h top
-    read -r id output ox oy ow oh x y w h top < <(view "$1")
+    local id output ox oy ow oh x y w h top _
+    read -r id output ox oy ow oh x y w h top _ < <(view "$1")
     echo "$2: '$1' frame ${w}x$((y + h - top)) at $x,$top (title bar from $top, client from $y); $output ${ow}x$oh at $ox,$oy"
 }
 # copied: what Ctrl+C in the focused field put on the clipboard, waited for.
@@ -102,7 +105,7 @@ clipboard_holds_text() { [[ -n "$(way timeout 2 wl-paste --no-newline 2>/dev/nul
 # The toolkit ends the program from where it found the compositor gone, with every object alive: a
 # leak check at that exit would report the system libraries' memory, so it is not asked for.
 start_adder() {
-    "${plain[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
+    "${plain[@]}" "${a11y[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
         ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" >"$work/adder.log" 2>&1 &
     app=$!
     pids+=($app)
@@ -185,11 +188,29 @@ stop_sway
 # is wholly on the smaller one when it opens there, is moved there, or that output's scale changes
 # under it; a digit typed into X1 before is still there after, with the keyboard in its field.
 start_sway "1920x1080 scale 1.5 pos 0 0" "1280x800 scale 2 pos 1280 0"
-# Each row: the case | the output focused as the window opens, and its size | what sway is told then |
-# the output the window must end on, and its size then.
+# Each row: the case | the output focused as the window opens, and its size | what sway is told then,
+# command by command (the window moved is focused again, as a user would click it, for sway leaves
+# the keyboard on the output it was on) | the output the window must end on, and its size then. What the window shows inside its frame is
+# read through an accessibility bus of the test's own.
+exec 4>"$work/bus"
+"${plain[@]}" dbus-daemon --session --nofork --nopidfile --print-address=4 >"$work/bus.log" 2>&1 &
+pids+=($!)
+exec 4>&-
+poll 30 test -s "$work/bus" || fail "dbus-daemon did not start: $(cat "$work/bus.log")"
+export DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus")
+start_a11y_bus
+a11y=(DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1)
+# inside [BUTTON]: wayland_inside.py on the window as sway shows it, waited for: sway may tell the
+# size of a window shown anew a moment after its frame.
+inside() { poll 30 inside_now "$@" >/dev/null || inside_now "$@"; }
+inside_now() {
+    local id output ox oy ow oh x y w h top sw sh
+    read -r id output ox oy ow oh x y w h top sw sh < <(view "$caption")
+    "${plain[@]}" "${a11y[@]}" PYTHONDONTWRITEBYTECODE=1 python3 "$here/wayland_inside.py" "$caption" "$sw" "$sh" "$@"
+}
 cases=(
     "opened on the smaller output|HEADLESS-2 640x400||HEADLESS-2 640x400"
-    "moved to the smaller output|HEADLESS-1 1280x720|move container to output HEADLESS-2|HEADLESS-2 640x400"
+    "moved to the smaller output|HEADLESS-1 1280x720|move container to output HEADLESS-2;[app_id=$app_id] focus|HEADLESS-2 640x400"
     "the smaller output from scale 2 to 2.5 under it|HEADLESS-2 640x400|output HEADLESS-2 scale 2.5|HEADLESS-2 512x320"
 )
 for row in "${cases[@]}"; do
@@ -199,17 +220,20 @@ for row in "${cases[@]}"; do
     start_adder "$name: opened" $opens
     report "$caption" "$name: opened"
     keys 1
-    if [[ -n "$step" ]]; then
-        # shellcheck disable=SC2086 # one sway command of several words
-        way swaymsg $step >/dev/null
-        # sway leaves the keyboard on the output it was on: the user clicks the window.
-        way swaymsg "[app_id=\"$app_id\"] focus" >/dev/null
-    fi
+    IFS=';' read -ra commands <<<"$step"
+    for command in "${commands[@]}"; do way swaymsg "$command" >/dev/null; done
     # shellcheck disable=SC2086
     poll 30 on_screen "$caption" $ends || { report "$caption" "$name" || true; fail "$name: the window is not wholly on ${ends% *}"; }
     report "$caption" "$name"
     keys -M ctrl a -m ctrl
     [[ "$(copied)" == 1 ]] || fail "$name: X1 lost its text or the keyboard"
+    inside || fail "$name: the window's scroll bars are not all inside what sway shows"
+    # From X1, nine Tabs reach Compute, and one more each Clear and Close.
+    for _ in 1 2 3 4 5 6 7 8; do keys -k Tab; done
+    for button in Вычислить Очистить Закрыть; do
+        keys -k Tab
+        inside "$button" || fail "$name: $button is not in view inside the window"
+    done
     kill "$app" 2>/dev/null || true
     wait "$app" 2>/dev/null || true
     passed=$((passed + 1))
