@@ -71,7 +71,7 @@ def walk(node, output):
         o, r, d = output["rect"], node["rect"], node["deco_rect"]
         print(node.get("app_id"), output["name"], o["x"], o["y"], o["width"], o["height"],
               r["x"], r["y"], r["width"], r["height"], d["y"] if d["height"] else r["y"],
-              node["geometry"]["width"], node["geometry"]["height"])
+              node["window_rect"]["width"], node["window_rect"]["height"])
         sys.exit(0)
     for child in node.get("nodes", []) + node.get("floating_nodes", []):
         walk(child, output)
@@ -188,7 +188,8 @@ stop_sway
 # is wholly on the smaller one when it opens there, is moved there, or that output's scale changes
 # under it; a digit typed into X1 before is still there after, with the keyboard in its field.
 start_sway "1920x1080 scale 1.5 pos 0 0" "1280x800 scale 2 pos 1280 0"
-# Each row: the case | the output focused as the window opens, and its size | what sway is told then,
+# Each row: the case | the output focused as the window opens, and its size | "box" where the error
+# box is up meanwhile (Compute on an empty X2), to be dismissed by Esc after | what sway is told then,
 # command by command (the window moved is focused again, as a user would click it, for sway leaves
 # the keyboard on the output it was on) | the output the window must end on, and its size then. What the window shows inside its frame is
 # read through an accessibility bus of the test's own.
@@ -209,19 +210,33 @@ inside_now() {
     "${plain[@]}" "${a11y[@]}" PYTHONDONTWRITEBYTECODE=1 python3 "$here/wayland_inside.py" "$caption" "$sw" "$sh" "$@"
 }
 cases=(
-    "opened on the smaller output|HEADLESS-2 640x400||HEADLESS-2 640x400"
-    "moved to the smaller output|HEADLESS-1 1280x720|move container to output HEADLESS-2;[app_id=$app_id] focus|HEADLESS-2 640x400"
-    "the smaller output from scale 2 to 2.5 under it|HEADLESS-2 640x400|output HEADLESS-2 scale 2.5|HEADLESS-2 512x320"
+    "opened on the smaller output|HEADLESS-2 640x400|||HEADLESS-2 640x400"
+    "moved to the smaller output|HEADLESS-1 1280x720||move container to output HEADLESS-2;[app_id=$app_id] focus|HEADLESS-2 640x400"
+    "the smaller output from scale 2 to 2.5 under it|HEADLESS-2 640x400||output HEADLESS-2 scale 2.5|HEADLESS-2 512x320"
+    "the smaller output from scale 2.5 to 3 under the error box|HEADLESS-2 512x320|box|output HEADLESS-2 scale 3|HEADLESS-2 426x266"
 )
 for row in "${cases[@]}"; do
-    IFS='|' read -r name opens step ends <<<"$row"
+    IFS='|' read -r name opens box step ends <<<"$row"
     way swaymsg focus output "${opens% *}" >/dev/null
     # shellcheck disable=SC2086 # "OUTPUT WxH"
     start_adder "$name: opened" $opens
     report "$caption" "$name: opened"
     keys 1
+    if [[ -n "$box" ]]; then
+        for _ in 1 2 3 4 5 6 7 8 9; do keys -k Tab; done
+        keys -k Return
+        poll 30 on_screen adder || fail "$name: the error box is not wholly on the screen"
+    fi
     IFS=';' read -ra commands <<<"$step"
     for command in "${commands[@]}"; do way swaymsg "$command" >/dev/null; done
+    if [[ -n "$box" ]]; then
+        # shellcheck disable=SC2086
+        poll 30 on_screen adder $ends || { report adder "$name" || true; fail "$name: the error box is not wholly on ${ends% *}"; }
+        report adder "$name: the error box"
+        keys -k Escape
+        poll 30 no_view adder || fail "$name: Esc did not dismiss the error box"
+        for _ in 1 2 3 4 5 6 7 8 9; do keys -M shift -k Tab -m shift; done
+    fi
     # shellcheck disable=SC2086
     poll 30 on_screen "$caption" $ends || { report "$caption" "$name" || true; fail "$name: the window is not wholly on ${ends% *}"; }
     report "$caption" "$name"

@@ -1,5 +1,6 @@
 #include "ui/placement/ScreenFit.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -49,7 +50,7 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
         });
         Follow(window_->windowHandle()->screen());
         if (!CanPlaceWindows()) {
-            // Every screen bounds the window's size (see Fit), so a change to any of them may call for a fit.
+            // Every screen bounds the window's size (see Fit): a change to any of them may call for a fit.
             for (QScreen* screen : QGuiApplication::screens())
                 WatchArea(screen);
             connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
@@ -58,6 +59,10 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
             });
         }
         Fit(TFrom::Design);
+        break;
+    case QEvent::WindowUnblocked:
+        if (showAnew_)
+            QMetaObject::invokeMethod(this, &TScreenFit::ShowAnew, Qt::QueuedConnection);
         break;
     case QEvent::WindowStateChange:
         restored_ = window_->windowState() == Qt::WindowNoState;
@@ -82,6 +87,13 @@ void TScreenFit::WatchArea(QScreen* screen)
     connect(screen, &QScreen::availableGeometryChanged, this, [this] { Fit(TFrom::WhereItIs); });
 }
 
+void TScreenFit::ShowAnew()
+{
+    showAnew_ = false;
+    window_->hide();
+    window_->show();
+}
+
 void TScreenFit::Fit(TFrom from)
 {
     QWindow* handle = window_->windowHandle();
@@ -102,7 +114,7 @@ void TScreenFit::Fit(TFrom from)
     QRect available = screen->availableGeometry();
     if (!CanPlaceWindows())
         // While the window overlaps two outputs, Qt names the one it entered first as its screen,
-        // and the compositor, which places it, tells it nothing more: it fits on every screen.
+        // and the compositor tells it nothing more of where it is: it fits on whichever it is.
         for (const QScreen* other : QGuiApplication::screens())
             available.setSize(available.size().boundedTo(other->availableGeometry().size()));
     const TFramePlacement place = PlaceFrame(topLeft, client, frame, available);
@@ -115,10 +127,12 @@ void TScreenFit::Fit(TFrom from)
             return;
         window_->resize(requested.size());
         // A compositor keeps the top-left of a floating window that changes size (sway does),
-        // wherever that now is, and tells the client nothing of it; one shown anew is placed anew.
+        // wherever that now is, and tells the client nothing of it: one shown anew is placed anew.
+        // It also gets the keyboard, which a modal box keeps until it closes.
         if (handle->isExposed()) {
-            window_->hide();
-            window_->show();
+            showAnew_ = QApplication::activeModalWidget() != nullptr;
+            if (!showAnew_)
+                ShowAnew();
         }
         return;
     }
