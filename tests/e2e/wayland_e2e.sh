@@ -2,8 +2,10 @@
 # The real adder binary natively on Wayland, under a real compositor (sway, headless, floating its
 # windows as GNOME and KDE Plasma do): it starts with its id, computes what is typed, shows the error
 # box and lets the keyboard dismiss it, keeps its title bar on the screen at 1920 x 1080 at 150 % and
-# at 1280 x 800 at 200 %, says in one line of its own that a display can't be reached, and ends with
-# one such line when the compositor goes away.
+# at 1280 x 800 at 200 %, and wholly on it when the scale changes under it, says in one line of its
+# own that a display can't be reached, and ends with one such line when the compositor goes away; on
+# two outputs side by side it lies wholly on the smaller one it opens on, is moved to, or whose scale
+# changes, with its scroll bars and buttons in view.
 # Usage: wayland_e2e.sh ADDER
 set -euo pipefail
 adder=$1
