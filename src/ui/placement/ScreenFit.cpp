@@ -1,6 +1,8 @@
 #include "ui/placement/ScreenFit.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -52,7 +54,20 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
         Follow(window_->windowHandle()->screen());
         connect(new TWorkAreaProbe(window_->windowHandle(), this), &TWorkAreaProbe::Learned, this,
                 [this] { Fit(TFrom::WhereItIs); });
+        if (!CanPlaceWindows()) {
+            // Every screen bounds the window's size (see Fit): a change to any of them may call for a fit.
+            for (QScreen* screen : QGuiApplication::screens())
+                WatchArea(screen);
+            connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+                WatchArea(screen);
+                Fit(TFrom::WhereItIs);
+            });
+        }
         Fit(TFrom::Design);
+        break;
+    case QEvent::WindowUnblocked:
+        if (showAnew_)
+            QMetaObject::invokeMethod(this, &TScreenFit::ShowAnew, Qt::QueuedConnection);
         break;
     case QEvent::WindowStateChange:
         restored_ = window_->windowState() == Qt::WindowNoState;
@@ -68,8 +83,20 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
 void TScreenFit::Follow(QScreen* screen)
 {
     disconnect(available_);
-    if (screen)
+    if (screen && CanPlaceWindows())
         available_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { Fit(TFrom::WhereItIs); });
+}
+
+void TScreenFit::WatchArea(QScreen* screen)
+{
+    connect(screen, &QScreen::availableGeometryChanged, this, [this] { Fit(TFrom::WhereItIs); });
+}
+
+void TScreenFit::ShowAnew()
+{
+    showAnew_ = false;
+    window_->hide();
+    window_->show();
 }
 
 void TScreenFit::Fit(TFrom from)
@@ -90,14 +117,29 @@ void TScreenFit::Fit(TFrom from)
     const QRect current = window_->geometry();
     const QPoint topLeft = from == TFrom::Design ? designedTopLeft_ : current.topLeft() - QPoint(frame.left(), frame.top());
     const QSize client = from == TFrom::Design ? designedClient_ : current.size();
-    const TFramePlacement place = PlaceFrame(topLeft, client, frame, WorkArea(screen));
+    QRect available = WorkArea(screen);
+    if (!CanPlaceWindows())
+        // While the window overlaps two outputs, Qt names the one it entered first as its screen,
+        // and the compositor tells it nothing more of where it is: it fits on whichever it is.
+        for (const QScreen* other : QGuiApplication::screens())
+            available.setSize(available.size().boundedTo(WorkArea(other).size()));
+    const TFramePlacement place = PlaceFrame(topLeft, client, frame, available);
     // The client area's own place, in one request: moving by the frame's corner would leave it to
     // Qt's idea of the frame, which may be stale just as the frame changes.
     const QRect requested(place.FrameTopLeft + QPoint(frame.left(), frame.top()), place.ClientSize);
     if (!CanPlaceWindows()) {
         // The compositor places the window: it is only sized to fit.
-        if (requested.size() != current.size())
-            window_->resize(requested.size());
+        if (requested.size() == current.size())
+            return;
+        window_->resize(requested.size());
+        // A compositor keeps the top-left of a floating window that changes size (sway does),
+        // wherever that now is, and tells the client nothing of it: one shown anew is placed anew.
+        // It also gets the keyboard, which a modal box keeps until it closes.
+        if (handle->isExposed()) {
+            showAnew_ = QApplication::activeModalWidget() != nullptr;
+            if (!showAnew_)
+                ShowAnew();
+        }
         return;
     }
     if (framed)

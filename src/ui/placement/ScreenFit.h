@@ -19,6 +19,10 @@ class QWidget;
 //     is, and shrunk only if it must; one that fits stays where it is.
 // Nothing else moves it, so a window the user has moved or resized stays as the user left it, and a
 // maximised, minimised or full-screen window is never moved.
+// Where the compositor places windows (Wayland), the window is only sized, to fit every screen, as
+// one whose place the compositor may keep or choose on any of them; a change to any screen's area
+// is followed. A shown window it resizes is shown anew, for the compositor to place it whole; while
+// a modal box is up, only once the box has closed, so that the box keeps the keyboard.
 class TScreenFit : public QObject {
     Q_OBJECT
 
@@ -34,12 +38,15 @@ private:
     enum class TFrom { Design, WhereItIs };
     void Fit(TFrom from);
     void Follow(QScreen* screen);
+    void WatchArea(QScreen* screen);
+    void ShowAnew();
 
     QWidget* window_;
     QPoint designedTopLeft_;
     QSize designedClient_;
     bool shown_ = false;
     bool restored_ = false;  // restored from minimised or maximised, and not exposed since
+    bool showAnew_ = false;  // resized under a modal box, to be shown anew once the box closes
     QMargins fittedMargins_; // the frame the last fit allowed for
     bool framedOnce_ = false; // a fit has allowed for a frame of the window manager's
     QMetaObject::Connection available_;
