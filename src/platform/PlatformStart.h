@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 // What the program does about the platform before it starts it. Call once, before the application
 // object is made.
 //
@@ -12,6 +14,13 @@
 //   the toolkit's threads report it twice over, so that a compositor or X server that goes away
 //   while the window is open ends the program (exit code 1, the toolkit's own) with one line that
 //   says whose it is.
+// - A Wayland display whose compositor answers while the toolkit has no Wayland plugin (and no later
+//   platform answers) ends it with one line that names the display and the missing package,
+//   "<program>: cannot open Wayland display wayland-1: the toolkit's Wayland plugin is missing
+//   (package qt6-wayland)", and exit code 1.
+// - From here until the platform has started (PlatformStarted, ShowOnPlatform), the toolkit's
+//   messages are held and said once it has; a platform that can't start ends the program instead
+//   (see PlatformStartFailed).
 // - Without a session bus (none named by DBUS_SESSION_BUS_ADDRESS, none at $XDG_RUNTIME_DIR/bus),
 //   no bus is started for the program: D-Bus would otherwise launch a bus daemon for the display
 //   that outlives the program. A screen reader needs a session bus of its own anyway.
@@ -24,3 +33,20 @@ void BeginPlatformStart(const char* programName);
 // toolkit has nothing to say; a folder it finds wrong (another user's, or open to others) it still
 // reports. Call before the application object is made; BeginPlatformStart does.
 void ProvideRuntimeFolder();
+
+// Ends the program with one line about the platforms the toolkit tried and exit code 1: "<program>:
+// cannot start platform linuxfb", with ": no plugin for bogus (there are: eglfs, ...)" where the
+// toolkit has no plugin for one of them. The messages held since BeginPlatformStart are not said.
+// Called where the toolkit gives up on starting its platform (its fatal message), where the
+// platform has no screen, and where it can't make a shown window a window of its own.
+[[noreturn]] void PlatformStartFailed();
+
+// Call once the application object is made: a platform with no screen can't show a window (see
+// PlatformStartFailed); otherwise the held messages are said. On X11, a window of the program's that
+// another client destroys ends the program with one line, "<program>: another program destroyed the
+// window", and the event loops with exit code 1; the X errors about that window are not said.
+void PlatformStarted();
+
+// Shows the window; where the platform can't make it a window of its own, the program ends as
+// PlatformStartFailed says. The toolkit's messages meanwhile are held as at the start.
+void ShowOnPlatform(QWidget& window);
