@@ -369,6 +369,13 @@ void PlatformStarted()
 {
     if (QGuiApplication::screens().isEmpty())
         PlatformStartFailed();
+    // Where the toolkit went on past a platform it could not start (one without its plugin) to one
+    // that started, as the display check would have had it seen the plugin missing, what it said
+    // about that one is not said.
+    if (QGuiApplication::platformName().toLatin1() != PlatformName(tried.front())) {
+        const std::lock_guard<std::mutex> locked(messages);
+        held.clear();
+    }
     Hold(false);
     std::atexit(DestroyFontConfiguration);
     if (QGuiApplication::platformName() == QStringLiteral("xcb")) {
