@@ -28,7 +28,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -169,6 +168,8 @@ bool CompositorAnswers()
     return answers;
 }
 
+[[noreturn]] void PlatformStartFailed();
+
 // The platforms the toolkit is to try, from the one the display check found answering on; while the
 // platform starts, the toolkit's messages are held, to be said once it has started.
 std::vector<QByteArray> tried;
@@ -271,10 +272,6 @@ private:
     std::vector<xcb_window_t> gone_;
 };
 
-// Where the toolkit finds its X server gone it calls exit() from within its event loop, with the
-// application alive, so the font configuration it would destroy with the application is left; the
-// leak checker can't follow fontconfig's own pointers into it and reports it as lost. At that exit
-// it is destroyed here, as the toolkit does.
 // Where Xlib is the first to find the X server gone (the toolkit makes some of its calls through it),
 // the same one line is said as where the toolkit is, and not Xlib's own three besides.
 int XServerGone(Display*)
@@ -283,6 +280,10 @@ int XServerGone(Display*)
     std::exit(1);
 }
 
+// Where the toolkit finds its X server gone it calls exit() from within its event loop, with the
+// application alive, so the font configuration it would destroy with the application is left; the
+// leak checker can't follow fontconfig's own pointers into it and reports it as lost. At that exit
+// it is destroyed here, as the toolkit does.
 void DestroyFontConfiguration()
 {
     if (QCoreApplication::instance())
@@ -300,6 +301,31 @@ QString UserName()
     if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && *found->pw_name)
         return QString::fromLocal8Bit(found->pw_name);
     return QString::number(uid);
+}
+
+// Ends the program with one line about the platforms the toolkit tried and exit code 1, the messages
+// held meanwhile unsaid: "<program>: cannot start platform linuxfb", with ": no plugin for bogus
+// (there are: eglfs, ...)" where the toolkit has no plugin for one of them.
+void PlatformStartFailed()
+{
+    // The toolkit's own folders now, a qt.conf beside the program among them.
+    const QStringList keys = PlatformKeys();
+    if (std::any_of(tried.begin(), tried.end(), [&keys](const QByteArray& entry) { return WithoutPlugin(entry, keys); }))
+        SayWaylandPluginMissing();
+    QStringList names, missing;
+    for (const QByteArray& entry : tried) {
+        names << QString::fromLocal8Bit(PlatformName(entry));
+        if (!keys.contains(names.back()))
+            missing << names.back();
+    }
+    QString line = QStringLiteral("cannot start platform ") + names.join(QStringLiteral(", "));
+    if (!missing.isEmpty())
+        line += QStringLiteral(": no plugin for ") + missing.join(QStringLiteral(", ")) + QStringLiteral(" (there are: ") +
+                keys.join(QStringLiteral(", ")) + u')';
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), line.toLocal8Bit().constData());
+    std::fflush(stderr);
+    // The toolkit is part way through starting; nothing of it can be ended in order.
+    std::_Exit(1);
 }
 
 } // namespace
@@ -343,28 +369,6 @@ void BeginPlatformStart(const char* programName)
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
 }
 
-void PlatformStartFailed()
-{
-    // The toolkit's own folders now, a qt.conf beside the program among them.
-    const QStringList keys = PlatformKeys();
-    if (std::any_of(tried.begin(), tried.end(), [&keys](const QByteArray& entry) { return WithoutPlugin(entry, keys); }))
-        SayWaylandPluginMissing();
-    QStringList names, missing;
-    for (const QByteArray& entry : tried) {
-        names << QString::fromLocal8Bit(PlatformName(entry));
-        if (!keys.contains(names.back()))
-            missing << names.back();
-    }
-    QString line = QStringLiteral("cannot start platform ") + names.join(QStringLiteral(", "));
-    if (!missing.isEmpty())
-        line += QStringLiteral(": no plugin for ") + missing.join(QStringLiteral(", ")) + QStringLiteral(" (there are: ") +
-                keys.join(QStringLiteral(", ")) + u')';
-    std::fprintf(stderr, "%s: %s\n", program.c_str(), line.toLocal8Bit().constData());
-    std::fflush(stderr);
-    // The toolkit is part way through starting; nothing of it can be ended in order.
-    std::_Exit(1);
-}
-
 void PlatformStarted()
 {
     if (QGuiApplication::screens().isEmpty())
@@ -372,7 +376,7 @@ void PlatformStarted()
     // Where the toolkit went on past a platform it could not start (one without its plugin) to one
     // that started, as the display check would have had it seen the plugin missing, what it said
     // about that one is not said.
-    if (QGuiApplication::platformName().toLatin1() != PlatformName(tried.front())) {
+    if (!tried.empty() && QGuiApplication::platformName().toLatin1() != PlatformName(tried.front())) {
         const std::lock_guard<std::mutex> locked(messages);
         held.clear();
     }

@@ -89,11 +89,8 @@ copied() {
     way timeout 2 wl-paste --no-newline 2>/dev/null || true
 }
 clipboard_holds_text() { [[ -n "$(way timeout 2 wl-paste --no-newline 2>/dev/null)" ]]; }
-# The toolkit ends the program from where it found the compositor gone, with every object alive: a
-# leak check at that exit would report the system libraries' memory, so it is not asked for.
 start_adder() {
-    "${plain[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" >"$work/adder.log" 2>&1 &
+    "${plain[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland "$adder" >"$work/adder.log" 2>&1 &
     app=$!
     pids+=($app)
     poll 30 on_screen "$caption" || { report "$caption" "$1" || true; fail "$1: the window is not wholly on the screen: $(cat "$work/adder.log")"; }
