@@ -363,6 +363,8 @@ void BeginPlatformStart(const char* programName)
         qputenv("QT_QPA_PLATFORM", *answering);
     tried.assign(answering, platforms.end());
     Hold(true);
+    // Where the toolkit itself ends the program while it starts (an X server gone), what it said is said.
+    std::atexit([] { Hold(false); });
     qInstallMessageHandler(OnMessage);
     ProvideRuntimeFolder();
     if (!HasSessionBus())
