@@ -312,12 +312,16 @@ void PlatformStartFailed()
     const QStringList keys = PlatformKeys();
     if (std::any_of(tried.begin(), tried.end(), [&keys](const QByteArray& entry) { return WithoutPlugin(entry, keys); }))
         SayWaylandPluginMissing();
+    // One that started but can't show a window is named alone; else every one the toolkit tried.
     QStringList names, missing;
-    for (const QByteArray& entry : tried) {
-        names << QString::fromLocal8Bit(PlatformName(entry));
-        if (!keys.contains(names.back()))
-            missing << names.back();
-    }
+    if (const QString started = QGuiApplication::platformName(); !started.isEmpty())
+        names << started;
+    else
+        for (const QByteArray& entry : tried)
+            names << QString::fromLocal8Bit(PlatformName(entry));
+    for (const QString& name : names)
+        if (!keys.contains(name))
+            missing << name;
     QString line = QStringLiteral("cannot start platform ") + names.join(QStringLiteral(", "));
     if (!missing.isEmpty())
         line += QStringLiteral(": no plugin for ") + missing.join(QStringLiteral(", ")) + QStringLiteral(" (there are: ") +

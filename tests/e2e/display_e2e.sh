@@ -115,6 +115,7 @@ done <<CASES
 no plugin of that name|$work/bin/adder|QT_QPA_PLATFORM=bogus|adder: cannot start platform bogus: no plugin for bogus (there are: linuxfb, offscreen, xcb)
 two names, neither there|$work/bin/adder|QT_QPA_PLATFORM=bogus;wayland|adder: cannot start platform bogus, wayland: no plugin for bogus, wayland (there are: linuxfb, offscreen, xcb)
 a framebuffer that isn't there|$adder|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0|adder: cannot start platform linuxfb
+the same, the X server next|$adder|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0;xcb|adder: cannot start platform linuxfb
 a DRM device that isn't there|$adder|QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG=$work/kms.json|adder: cannot start platform eglfs
 CASES
 
