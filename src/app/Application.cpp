@@ -57,6 +57,7 @@ TApplication::TApplication(int& argc, char** argv) : QApplication(ProgramNameOnl
     if (platformTexts_.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         installTranslator(&platformTexts_);
     setWindowIcon(ApplicationIcon());
+    PlatformStarted();
 }
 
 TApplication::~TApplication()
@@ -81,9 +82,8 @@ void TApplication::AdoptForm(std::unique_ptr<QWidget> form)
 
 int TApplication::Run()
 {
-    if (mainForm_) {
-        mainForm_->show();
-        exec();
-    }
-    return 0;
+    if (!mainForm_)
+        return 0;
+    ShowOnPlatform(*mainForm_);
+    return exec();
 }

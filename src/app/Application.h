@@ -46,7 +46,8 @@ public:
         AdoptForm(std::move(form));
     }
 
-    // Shows the main window and processes events until it is closed. Always returns 0.
+    // Shows the main window and processes events until it is closed: 0 then, or 1 where another
+    // program destroyed one of the windows (see PlatformStarted).
     int Run();
 
 private:

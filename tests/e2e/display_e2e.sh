@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The real binary and its display: one that cannot be reached, one that takes the connection and
-# never answers, one that goes away while the window is open, a Wayland display named but gone beside
-# a working X server, and one without a session bus, after which nothing of the program's is left
-# running.
+# never answers, a platform that can't start, a compositor without the toolkit's Wayland plugin, one
+# that goes away while the window is open, a window destroyed by another client, a Wayland display
+# named but gone beside a working X server, and one without a session bus, after which nothing of the
+# program's is left running. Each way the program ends by itself is timed.
 # Usage: display_e2e.sh ADDER WM_REQUEST
 set -euo pipefail
 adder=$1
@@ -20,6 +21,15 @@ fi
 source "$here/session.sh"
 passed=0
 unset QT_QPA_PLATFORM QT_QPA_PLATFORMTHEME
+
+# ended LABEL RC LINE FILE: the run just timed (from $began) ended with exit code RC, and LINE alone
+# is in FILE, what it printed; says how long it took.
+ended() {
+    local took=$((($(date +%s%N) - began) / 1000000))
+    (($2 == 1)) || fail "$1: exit code $2, not 1: $(cat "$4")"
+    [[ "$(cat "$4")" == "$3" ]] || fail "$1: not the one line '$3': $(cat "$4")"
+    echo "$1: '$3', exit code 1, ended in $took ms"
+}
 
 # A display that isn't there, and none at all: one plain line and exit code 1, no abort.
 for display in :97 ""; do
@@ -81,6 +91,61 @@ for kind in tcp x-socket wayland; do
     passed=$((passed + 1))
 done
 
+# A platform the toolkit can't start: one line that names it, exit code 1, no abort. The program
+# copied beside a qt.conf of the test's own finds its platform plugins in a folder that holds xcb,
+# offscreen and linuxfb alone, as a system without qt6-wayland has them.
+mkdir -p "$work/bin" "$work/plugins/platforms"
+cp "$adder" "$work/bin/adder"
+printf '[Paths]\nPlugins=%s\n' "$work/plugins" >"$work/bin/qt.conf"
+system_plugins=$(qtpaths6 --query QT_INSTALL_PLUGINS)
+for folder in "$system_plugins"/*; do
+    [[ $(basename "$folder") == platforms ]] || ln -s "$folder" "$work/plugins/"
+done
+for platform in xcb offscreen linuxfb; do
+    ln -s "$system_plugins/platforms/libq$platform.so" "$work/plugins/platforms/"
+done
+echo '{"device": "/nonexistent/card0"}' >"$work/kms.json"
+while IFS='|' read -r label program setting line; do
+    began=$(date +%s%N) rc=0
+    env $setting "$program" </dev/null >"$work/out" 2>"$work/err" || rc=$?
+    ended "$label" "$rc" "$line" "$work/err"
+    [[ ! -s "$work/out" ]] || fail "$label: printed on stdout: $(cat "$work/out")"
+    passed=$((passed + 1))
+done <<CASES
+no plugin of that name|$work/bin/adder|QT_QPA_PLATFORM=bogus|adder: cannot start platform bogus: no plugin for bogus (there are: linuxfb, offscreen, xcb)
+two names, neither there|$work/bin/adder|QT_QPA_PLATFORM=bogus;wayland|adder: cannot start platform bogus, wayland: no plugin for bogus, wayland (there are: linuxfb, offscreen, xcb)
+a framebuffer that isn't there|$adder|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0|adder: cannot start platform linuxfb
+the same, the X server next|$adder|QT_QPA_PLATFORM=linuxfb:fb=/nonexistent/fb0;xcb|adder: cannot start platform linuxfb
+a DRM device that isn't there|$adder|QT_QPA_PLATFORM=eglfs QT_QPA_EGLFS_INTEGRATION=eglfs_kms QT_QPA_EGLFS_KMS_CONFIG=$work/kms.json|adder: cannot start platform eglfs
+CASES
+
+# A compositor that answers where the toolkit has no Wayland plugin, and no X server: the line names
+# the package, whether the toolkit picks the platform or is told to. The compositor here answers the
+# program's check and nothing else.
+mkdir -p -m 700 "$work/answering-runtime"
+python3 -c '
+import os, socket, sys, threading
+s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+s.bind(sys.argv[1])
+s.listen(16)
+print("listening", flush=True)
+def answer(c):
+    while c.recv(4096):
+        c.send(bytes(12))
+while True:
+    threading.Thread(target=answer, args=(s.accept()[0],), daemon=True).start()' "$work/answering-runtime/wayland-answering" >"$work/answering.out" 2>&1 &
+pids+=($!)
+poll 30 test -s "$work/answering.out" || fail "the answering compositor did not start: $(cat "$work/answering.out")"
+answering=(XDG_RUNTIME_DIR="$work/answering-runtime" WAYLAND_DISPLAY=wayland-answering)
+for asked in "" wayland; do
+    began=$(date +%s%N) rc=0
+    env -u DISPLAY "${answering[@]}" ${asked:+QT_QPA_PLATFORM=$asked} "$work/bin/adder" >"$work/out" 2>"$work/err" || rc=$?
+    ended "no Wayland plugin${asked:+, QT_QPA_PLATFORM=$asked}" "$rc" \
+        "adder: cannot open Wayland display wayland-answering: the toolkit's Wayland plugin is missing (package qt6-wayland)" \
+        "$work/err"
+    passed=$((passed + 1))
+done
+
 # The start command passes the same line and code on.
 rc=0
 DISPLAY=:97 BUILD_DIR=$(dirname "$adder") bash "$here/../../scripts/start" >"$work/out" 2>"$work/err" || rc=$?
@@ -90,24 +155,53 @@ if grep -q "^Starting" "$work/out"; then
     passed=$((passed + 1))
 fi
 
-# A display that goes away while the window is open: exit code 1, no crash, and one line that says
-# it is the program's.
-start_display 1024x768
-xvfb=${pids[-1]}
+# A display that goes away while the window is open, its server killed or the program's connection
+# to it broken (xkill), bare or under a window manager: exit code 1, no crash, no sanitizer report,
+# and the toolkit's one line, said as the program's.
 mkdir -p -m 700 "$work/runtime"
-# The toolkit ends the program from where it found the display gone, with every object alive: a
-# leak check at that exit would report the system libraries' memory, so it is not asked for here.
-XDG_RUNTIME_DIR="$work/runtime" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" >"$work/adder.log" 2>&1 &
-adder_pid=$!
-pids+=($adder_pid)
-wait_window "$caption" >/dev/null || fail "the main window did not appear: $(cat "$work/adder.log")"
-kill "$xvfb"
-rc=0
-wait_exit "$adder_pid" || rc=$?
-((rc == 1)) || fail "after the display went away: exit code $rc, not 1: $(cat "$work/adder.log")"
-[[ $(wc -l <"$work/adder.log") -eq 1 && "$(cat "$work/adder.log")" == "adder: "* ]] ||
-    fail "after the display went away it did not print one line of its own: $(cat "$work/adder.log")"
-passed=$((passed + 1))
+for way in "server killed" "server killed under openbox" "connection broken"; do
+    start_display 1024x768
+    xvfb=${pids[-1]}
+    [[ $way == *openbox ]] && start_openbox
+    "$adder" >"$work/adder.log" 2>&1 &
+    adder_pid=$!
+    pids+=($adder_pid)
+    window=$(wait_window "$caption") || fail "$way: the main window did not appear: $(cat "$work/adder.log")"
+    began=$(date +%s%N) rc=0
+    case $way in
+    server*) kill "$xvfb" ;;
+    connection*) xkill -id "$window" >/dev/null ;;
+    esac
+    wait_exit "$adder_pid" || rc=$?
+    ended "$way" "$rc" "adder: The X11 connection broke (error 1). Did the X11 server die?" "$work/adder.log"
+    passed=$((passed + 1))
+done
+
+# A window of the program's that another client destroys (xdotool windowclose destroys it): the main
+# window, the error box, and the main window under the box. The program ends with one line and exit
+# code 1, at once, with no sanitizer report.
+start_display 1400x900
+start_openbox
+for destroyed in "main window" "error box" "main window under the box"; do
+    QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=1 "$adder" >"$work/adder.log" 2>&1 &
+    adder_pid=$!
+    pids+=($adder_pid)
+    window=$(wait_window "$caption") || fail "$destroyed: the main window did not appear: $(cat "$work/adder.log")"
+    target=$window
+    if [[ $destroyed != "main window" ]]; then
+        # A letter in X1 and Compute: the box.
+        xdotool mousemove --window "$window" 28 208 click 1 key --clearmodifiers ctrl+a type x
+        xdotool mousemove --window "$window" 836 40 click 1
+        box=$(timeout 60 xdotool search --sync --onlyvisible --name '^adder$' | head -n1) && [[ -n "$box" ]] ||
+            fail "$destroyed: no error box: $(cat "$work/adder.log")"
+        [[ $destroyed == "error box" ]] && target=$box
+    fi
+    began=$(date +%s%N) rc=0
+    xdotool windowclose "$target"
+    wait_exit "$adder_pid" || rc=$?
+    ended "$destroyed destroyed" "$rc" "adder: another program destroyed the window" "$work/adder.log"
+    passed=$((passed + 1))
+done
 
 # The start command on a display, with no runtime folder set (as root, or through su): what it
 # prints is its own lines, no warning of the toolkit's among them.
@@ -140,6 +234,10 @@ quietly() {
     [[ ! -s "$work/adder.log" ]] || fail "$label, it printed: $(cat "$work/adder.log")"
 }
 quietly "with a stale WAYLAND_DISPLAY" -u QT_QPA_PLATFORM WAYLAND_DISPLAY=wayland-gone
+passed=$((passed + 1))
+# A compositor that answers where the toolkit has no Wayland plugin, beside an X server that answers:
+# the window opens on X11, and nothing is printed.
+adder=$work/bin/adder quietly "without the Wayland plugin" -u QT_QPA_PLATFORM "${answering[@]}"
 passed=$((passed + 1))
 
 # No session bus and no runtime folder, as su or a service leaves them: the program says nothing of

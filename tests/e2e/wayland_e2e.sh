@@ -104,11 +104,8 @@ copied() {
 clipboard_holds_text() { [[ -n "$(way timeout 2 wl-paste --no-newline 2>/dev/null)" ]]; }
 # start_adder LABEL [OUTPUT WxH]: the program started, waited for until its window is wholly on the
 # screen (on OUTPUT, given one).
-# The toolkit ends the program from where it found the compositor gone, with every object alive: a
-# leak check at that exit would report the system libraries' memory, so it is not asked for.
 start_adder() {
-    "${plain[@]}" "${a11y[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland \
-        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" >"$work/adder.log" 2>&1 &
+    "${plain[@]}" "${a11y[@]}" WAYLAND_DISPLAY="$wayland" QT_QPA_PLATFORM=wayland "$adder" >"$work/adder.log" 2>&1 &
     app=$!
     pids+=($app)
     poll 30 on_screen "$caption" "${@:2}" || { report "$caption" "$1" || true; fail "$1: the window is not wholly on ${2:-the screen}: $(cat "$work/adder.log")"; }
