@@ -27,12 +27,9 @@ way() { "${plain[@]}" WAYLAND_DISPLAY="$wayland" "$@"; }
 has_socket() { [[ -S "$XDG_RUNTIME_DIR/$wayland" ]]; }
 
 # start_adder LABEL CHECK: the program on the compositor, waited for until CHECK "$caption"
-# succeeds (its window wholly on the screen). The toolkit ends the program from where it found the
-# compositor gone, with every object alive: a leak check at that exit would report the system
-# libraries' memory, so it is not asked for.
+# succeeds (its window wholly on the screen).
 start_adder() {
-    way QT_QPA_PLATFORM=wayland ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$adder" \
-        >"$work/adder.log" 2>&1 &
+    way QT_QPA_PLATFORM=wayland "$adder" >"$work/adder.log" 2>&1 &
     app=$!
     pids+=($app)
     poll 60 "$2" "$caption" || { report "$caption" "$1" || true; fail "$1: the window is not wholly on the screen: $(cat "$work/adder.log")"; }
