@@ -32,6 +32,24 @@ private:
         return face;
     }
     QAccessibleInterface* Canvas() const { return Of(CanvasOf(form)); }
+
+    // What a braille display shows of an announcement, read as Orca reads it: the text of the
+    // notification's labels that have no name of their own (a name would be spoken a second time)
+    // and that its name does not already hold (Orca drops those); empty where there is none.
+    static QString BrailledLine(QAccessibleInterface* notification)
+    {
+        QStringList shown;
+        for (int i = 0; i < notification->childCount(); ++i) {
+            QAccessibleInterface* line = notification->child(i);
+            if (!line || line->role() != QAccessible::StaticText || !line->text(QAccessible::Name).isEmpty() ||
+                line->parent() != notification || notification->indexOfChild(line) != i || !line->textInterface())
+                continue;
+            const QString text = line->textInterface()->text(0, line->textInterface()->characterCount());
+            if (!notification->text(QAccessible::Name).contains(text))
+                shown << text;
+        }
+        return shown.join(u' ');
+    }
     static QString NameOf(QAccessibleInterface* face) { return face->object() ? face->object()->objectName() : QString(); }
 
     // Every interface below root, depth first, as a listener steps through them.
@@ -159,10 +177,10 @@ private slots:
         row("P2 negated inside a formula", "Label31", R::StaticText, "( X2 или Y2 или P1 ) и не P2");
         row("P2 formula", "Label24", R::StaticText, "P2 = ( X2 и Y2 ) или ( X2 и P1 ) или ( Y2 и P1 )");
         row("spaced title read as words, in lower case", "Label15", R::StaticText, "двухразрядный сумматор");
-        row("AND gate of the carry", "Panel1", R::StaticText, "элемент и, P1 = X1 и Y1");
-        row("OR gate", "Panel2", R::StaticText, "элемент или, X1 или Y1");
-        row("NOT gate", "Panel3", R::StaticText, "элемент не, не ( X1 и Y1 )");
-        row("last gate says the whole S2 formula", "Panel13", R::StaticText,
+        row("AND gate of the carry", "Panel1", R::Chart, "элемент и, P1 = X1 и Y1");
+        row("OR gate", "Panel2", R::Chart, "элемент или, X1 или Y1");
+        row("NOT gate", "Panel3", R::Chart, "элемент не, не ( X1 и Y1 )");
+        row("last gate says the whole S2 formula", "Panel13", R::Chart,
             "элемент или, S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )");
         row("half adder, a section (a panel would have its formulas read on entry)", "Shape1Block", R::Section,
             "полусумматор");
@@ -248,8 +266,9 @@ private slots:
         QVERIFY(!met.contains(QStringLiteral("Label34")));
     }
 
-    // Each label and gate box, reached from the canvas, is heard as written out above; a reader
-    // reviewing the window's text gets a label's whole name, and a gate box's gate alone.
+    // Each label and gate box, reached from the canvas, is heard as written out above, a label as a
+    // label and a gate box as a chart, an object of its own kind; a reader reviewing the window's
+    // text gets the whole name of either.
     void everyLabelAndGateIsHeardAsMeant_data()
     {
         QTest::addColumn<QString>("item");
@@ -263,12 +282,11 @@ private slots:
         QFETCH(QString, heard);
         QAccessibleInterface* face = Reach(item);
         QVERIFY2(face, qPrintable(item + " is not in the tree"));
-        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->role(), qobject_cast<TPanel*>(face->object()) ? QAccessible::Chart : QAccessible::StaticText);
         QCOMPARE(face->text(QAccessible::Name), heard);
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
-        const QString reviewed = qobject_cast<TPanel*>(face->object()) ? heard.section(QStringLiteral(", "), 0, 0) : heard;
-        QCOMPARE(text->text(0, text->characterCount()), reviewed);
+        QCOMPARE(text->text(0, text->characterCount()), heard);
     }
 
     // The list above is every label and gate box a listener meets, and only those.
@@ -286,20 +304,22 @@ private slots:
         QCOMPARE(met, listed);
     }
 
-    // A gate box is named by its gate and what it computes; a reader reviewing the window's text
-    // reads the gate alone, the formula being the label beside it.
+    // A gate box is named by its gate and what it computes, and a reader reviewing the window's text
+    // reads the same: no two gate boxes read alike.
     void gatesAreNamedByTheirGate()
     {
+        QSet<QString> reviewed;
         for (const TGateRow& row : kGates) {
             QAccessibleInterface* gate = Reach(QString::fromLatin1(row.Name));
             QAccessibleTextInterface* text = gate->textInterface();
             QVERIFY(text);
-            QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower());
+            reviewed << text->text(0, text->characterCount());
             const QString name = gate->text(QAccessible::Name);
             QVERIFY2(name.startsWith(QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(", ")),
                      qPrintable(name));
             QVERIFY2(name.size() > 8, qPrintable(name));
         }
+        QCOMPARE(reviewed.size(), qsizetype(kGates.size()));
     }
 
     void fieldNamesAreDistinct()
@@ -482,6 +502,8 @@ private slots:
             QAccessibleInterface* face = Of(announcement);
             QCOMPARE(face->role(), QAccessible::Notification);
             QCOMPARE(face->text(QAccessible::Name), heard);
+            // And what a braille display shows: the same sentence.
+            QCOMPARE(BrailledLine(face), heard + u'.');
         }
         Fields(form).SetInputs({});
     }
@@ -502,14 +524,17 @@ private slots:
         QCOMPARE(Fields(form).Inputs(), QStringList(4, QString()));
         QVERIFY(form->Button2->hasFocus());
         QCOMPARE(Of(announcement)->text(QAccessible::Name), QStringLiteral("Поля очищены"));
+        QCOMPARE(BrailledLine(Of(announcement)), QStringLiteral("Поля очищены."));
     }
 
-    // The window is named by its caption and has no description: a reader would read one out again
-    // each time the window is activated, as when the error box closes. The instruction is met as the
-    // second text above the circuit, without the quotes a reader would read out.
+    // The window is a frame named by its caption, which a reader's title command says, and has no
+    // description: a reader would read one out again each time the window is activated, as when the
+    // error box closes. The instruction is met as the second text above the circuit, without the
+    // quotes a reader would read out.
     void windowIsNamedAndItsInstructionIsALabel()
     {
         QAccessibleInterface* face = Of(form);
+        QCOMPARE(face->role(), QAccessible::Window);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Модель полного одноразрядного сумматора"));
         QCOMPARE(face->text(QAccessible::Description), QString());
         QAccessibleInterface* instruction = Canvas()->child(1);

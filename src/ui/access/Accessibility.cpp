@@ -186,11 +186,12 @@ private:
 };
 
 // A gate box, read as its gate and the signal it computes, from its row: "элемент и, P1 = X1 и Y1".
-// Its text, as a reader reviewing the window's text gets it, is the gate alone ("элемент и"): its
-// formula is the label beside it, which that reader reads on the same line.
+// A chart, not a label: a piece of the circuit's diagram, which a reader names by its role. Its text,
+// as a reader reviewing the window's text gets it, is its whole name, so that flat review tells the
+// seven AND gates apart as object navigation does.
 class GateInterface : public QAccessibleWidget, public FixedTextInterface {
 public:
-    explicit GateInterface(TPanel* gate) : QAccessibleWidget(gate, QAccessible::StaticText) {}
+    explicit GateInterface(TPanel* gate) : QAccessibleWidget(gate, QAccessible::Chart) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -202,12 +203,14 @@ public:
     using FixedTextInterface::text;
     QString text(QAccessible::Text kind) const override
     {
-        if (kind != QAccessible::Name)
-            return QAccessibleWidget::text(kind);
-        return FixedText() + QStringLiteral(", ") + SpokenText(kDrawing[Row().Output.begin()->Index]);
+        return kind == QAccessible::Name ? FixedText() : QAccessibleWidget::text(kind);
     }
 
-    QString FixedText() const override { return QStringLiteral("элемент ") + QString::fromUtf8(Row().Caption).toLower(); }
+    QString FixedText() const override
+    {
+        return QStringLiteral("элемент ") + QString::fromUtf8(Row().Caption).toLower() + QStringLiteral(", ") +
+               SpokenText(kDrawing[Row().Output.begin()->Index]);
+    }
     QRect characterRect(int) const override { return rect(); }
 
 private:
@@ -215,7 +218,8 @@ private:
 };
 
 // What Compute gave, for a reader to speak when it appears: a notification on the drawing, in no
-// child list, that lies nowhere on the screen.
+// child list, that lies nowhere on the screen. A reader speaks it by its name and shows it on a
+// braille display by the text of its one child, its line.
 class AnnouncementInterface : public QAccessibleObject {
 public:
     explicit AnnouncementInterface(TAnnouncement* announcement) : QAccessibleObject(announcement) {}
@@ -223,7 +227,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? static_cast<const TAnnouncement*>(object())->Text() : QString();
+        return kind == QAccessible::Name ? Announcement()->Text() : QString();
     }
     QAccessible::State state() const override
     {
@@ -237,11 +241,68 @@ public:
         const QObject* reader = object()->parent();
         return reader ? QAccessible::queryAccessibleInterface(reader->parent()) : nullptr;
     }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Announcement()->Line()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Announcement()->Line() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    const TAnnouncement* Announcement() const { return static_cast<const TAnnouncement*>(object()); }
+};
+
+// An announcement's line: a label that a reader shows, not speaks. It has no name, which a reader
+// would speak after the notification's own, and its text is the sentence, with its full stop, so that
+// it is no part of the notification's name: Orca drops a label whose text the name already holds.
+class AnnouncementLineInterface : public QAccessibleObject, public FixedTextInterface {
+public:
+    explicit AnnouncementLineInterface(TAnnouncementLine* line) : QAccessibleObject(line) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    using FixedTextInterface::text;
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString FixedText() const override
+    {
+        const QString& said = static_cast<const TAnnouncement*>(object()->parent())->Text();
+        return said.isEmpty() ? said : said + u'.';
+    }
+    QRect characterRect(int) const override { return {}; }
 };
+
+// A window of the program's own that is neither a dialog nor a popup: a frame named by its title,
+// which a reader's title command says. Qt gives a plain widget's window the role of a filler.
+bool IsPlainWindow(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    return widget->isWindow() && widget->windowType() == Qt::Window;
+}
 
 QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* object)
 {
@@ -255,6 +316,10 @@ QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* ob
         return new GateInterface(static_cast<TPanel*>(object));
     if (className == QLatin1String(TAnnouncement::staticMetaObject.className()))
         return new AnnouncementInterface(static_cast<TAnnouncement*>(object));
+    if (className == QLatin1String(TAnnouncementLine::staticMetaObject.className()))
+        return new AnnouncementLineInterface(static_cast<TAnnouncementLine*>(object));
+    if (IsPlainWindow(className, object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr; // shapes are decoration, left out of the tree
 }
 

@@ -1,5 +1,6 @@
 #include "ui/controls/TEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
@@ -34,8 +35,18 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event)
     return QLineEdit::eventFilter(watched, event);
 }
 
+// The toolkit tells a reader of a focus change only once the focus events are handled, and so after
+// the selections they change: the field entered would be heard selected before it is named, and the
+// field left unselected. The control that takes the focus is reported first.
+static void ReportFocus(QWidget* focused)
+{
+    QAccessibleEvent event(focused, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
+
 void TEdit::focusInEvent(QFocusEvent* event)
 {
+    ReportFocus(this);
     QLineEdit::focusInEvent(event);
     if (event->reason() == Qt::ActiveWindowFocusReason && !leftForABox_)
         selectAll();
@@ -45,6 +56,8 @@ void TEdit::focusInEvent(QFocusEvent* event)
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
     leftForABox_ = event->reason() == Qt::ActiveWindowFocusReason && QApplication::activeModalWidget();
+    if (QWidget* next = QApplication::focusWidget(); next && next != this && next->window() == window())
+        ReportFocus(next);
     QLineEdit::focusOutEvent(event);
 }
 
