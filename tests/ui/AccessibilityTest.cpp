@@ -33,6 +33,32 @@ private:
     }
     QAccessibleInterface* Canvas() const { return Of(CanvasOf(form)); }
 
+    // What Orca's title command says of a dialog or an alert: the text of its one label, where that
+    // holds every word of its name (else the name alone), the label being a child of the box that is
+    // no ancestor of it; empty where the tree does not hold it so.
+    static QString TitleSaid(QAccessibleInterface* box)
+    {
+        const auto labels = box->relations(QAccessible::Label);
+        if (labels.isEmpty())
+            return box->text(QAccessible::Name);
+        if (labels.size() != 1)
+            return {};
+        QAccessibleInterface* label = labels.front().first;
+        const int index = box->indexOfChild(label);
+        if (index < 0 || box->child(index) != label || label->parent() != box)
+            return {};
+        const auto back = label->relations(QAccessible::Labelled);
+        if (back.size() != 1 || back.front().first != box)
+            return {};
+        const QString said = label->text(QAccessible::Name);
+        const QRegularExpression notWord(QStringLiteral("[\\W_]+"));
+        const QStringList words = said.split(notWord, Qt::SkipEmptyParts);
+        for (const QString& word : box->text(QAccessible::Name).split(notWord, Qt::SkipEmptyParts))
+            if (!words.contains(word))
+                return {};
+        return said;
+    }
+
     // What a braille display shows of an announcement, read as Orca reads it: the text of the
     // notification's labels that have no name of their own (a name would be spoken a second time)
     // and that its name does not already hold (Orca drops those); empty where there is none.
@@ -456,15 +482,19 @@ private slots:
         QFETCH(QString, described);
         QFETCH(QString, named);
         Fields(form).SetInputs(inputs);
-        QString description, name;
+        QString description, name, titled;
         BoxWatcher boxes([&] {
-            description = Of(QApplication::activeModalWidget())->text(QAccessible::Description);
-            name = Of(QApplication::activeModalWidget())->text(QAccessible::Name);
+            QAccessibleInterface* box = Of(QApplication::activeModalWidget());
+            description = box->text(QAccessible::Description);
+            name = box->text(QAccessible::Name);
+            titled = TitleSaid(box);
         });
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(description, described);
         QCOMPARE(name, named);
+        // A reader's title command says the box's title and then what its name says.
+        QCOMPARE(titled, boxes.Boxes().front().title + u' ' + named);
         Fields(form).SetInputs({});
     }
 

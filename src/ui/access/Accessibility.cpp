@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <vector>
 
 #include "ui/access/TReader.h"
 #include "ui/controls/TDrawing.h"
+#include "ui/controls/TEdit.h"
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TPanel.h"
 
@@ -294,6 +296,106 @@ public:
     QRect characterRect(int) const override { return {}; }
 };
 
+// A digit field, as the toolkit gives a line edit, but with the text's attributes given as one run
+// over the whole text: the toolkit gives an empty run, and Orca, which reads a field's text by its
+// runs, then says nothing of it when the field takes the focus.
+class FieldInterface : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit FieldInterface(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind == QAccessible::Value)
+            Edit()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = *startOffset + Edit()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    using QAccessibleWidget::text;
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = Edit()->text();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > all.size())
+            return {};
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Edit()->text().size()); }
+    // Where the character lies: as far from the cursor as the text between them is wide.
+    QRect characterRect(int offset) const override
+    {
+        const QString all = Edit()->text();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        const QFontMetrics metrics = Edit()->fontMetrics();
+        const QRect cursor = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.center().x() + metrics.horizontalAdvance(all.left(offset)) -
+                      metrics.horizontalAdvance(all.left(Edit()->cursorPosition()));
+        const QRect local(x, cursor.top(), metrics.horizontalAdvance(all.mid(offset, 1)), cursor.height());
+        return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override { return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point)); }
+    void scrollToSubstring(int startIndex, int) override { Edit()->setCursorPosition(startIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = std::max(characterCount(), offset);
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
+};
+
 // A window of the program's own that is neither a dialog nor a popup: a frame named by its title,
 // which a reader's title command says. Qt gives a plain widget's window the role of a filler.
 bool IsPlainWindow(const QString& className, QObject* object)
@@ -314,6 +416,8 @@ QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* ob
         return new LabelInterface(static_cast<TLabel*>(object));
     if (className == QLatin1String(TPanel::staticMetaObject.className()))
         return new GateInterface(static_cast<TPanel*>(object));
+    if (className == QLatin1String(TEdit::staticMetaObject.className()))
+        return new FieldInterface(static_cast<TEdit*>(object));
     if (className == QLatin1String(TAnnouncement::staticMetaObject.className()))
         return new AnnouncementInterface(static_cast<TAnnouncement*>(object));
     if (className == QLatin1String(TAnnouncementLine::staticMetaObject.className()))

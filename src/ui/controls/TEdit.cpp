@@ -1,11 +1,11 @@
 #include "ui/controls/TEdit.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
@@ -35,19 +35,39 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event)
     return QLineEdit::eventFilter(watched, event);
 }
 
-// The toolkit tells a reader of a focus change only once the focus events are handled, and so after
-// the selections they change: the field entered would be heard selected before it is named, and the
-// field left unselected. The control that takes the focus is reported first.
-static void ReportFocus(QWidget* focused)
+namespace {
+// A move by Tab or Backtab that a field makes: the fields' selections wait for its end.
+bool movingByKeys = false;
+} // namespace
+
+// The toolkit tells a reader of a focus change only once the fields' focus events are handled, and
+// so after the selections they change: the field entered would be heard selected before it is named,
+// and the field left unselected before the move. A move by Tab or Backtab out of a field is made
+// first, and the selections change once it has been reported.
+bool TEdit::focusNextPrevChild(bool next)
 {
-    QAccessibleEvent event(focused, QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    bool moved = false;
+    {
+        const QScopedValueRollback moving(movingByKeys, true);
+        moved = QLineEdit::focusNextPrevChild(next);
+    }
+    if (!moved || hasFocus())
+        return moved;
+    deselect();
+    if (auto* entered = qobject_cast<TEdit*>(QApplication::focusWidget()))
+        entered->selectAll();
+    return moved;
 }
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {
-    ReportFocus(this);
-    QLineEdit::focusInEvent(event);
+    const bool byKeys = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    if (movingByKeys && byKeys) {
+        QFocusEvent later(event->type(), Qt::OtherFocusReason); // selects nothing
+        QLineEdit::focusInEvent(&later);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
     if (event->reason() == Qt::ActiveWindowFocusReason && !leftForABox_)
         selectAll();
     leftForABox_ = false;
@@ -56,9 +76,12 @@ void TEdit::focusInEvent(QFocusEvent* event)
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
     leftForABox_ = event->reason() == Qt::ActiveWindowFocusReason && QApplication::activeModalWidget();
-    if (QWidget* next = QApplication::focusWidget(); next && next != this && next->window() == window())
-        ReportFocus(next);
-    QLineEdit::focusOutEvent(event);
+    if (movingByKeys) {
+        QFocusEvent kept(event->type(), Qt::ActiveWindowFocusReason); // deselects nothing
+        QLineEdit::focusOutEvent(&kept);
+    } else {
+        QLineEdit::focusOutEvent(event);
+    }
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)
