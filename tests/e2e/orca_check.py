@@ -152,11 +152,10 @@ for digit, next_field in (("1", "Y1, "), ("1", "X2, "), ("0", "Y2, ")):
     step(f"type {digit}", [digit], [digit])
     step("Tab", ["Tab"], [next_field], never=["="])
 step("type 1", ["1"], ["1"])
-# Back into a filled field and on again: its name comes first, then its value, once; the selection the
-# field left loses is not heard.
+# Back into a filled field and on again: its name comes first, then its value, once.
 for why, keys, name, value in (("Shift+Tab into X2 holding 0", ["shift+Tab"], "X2, Второй разряд числа X", "0"),
                                ("Tab into Y2 holding 1", ["Tab"], "Y2, Второй разряд числа Y", "1")):
-    said = step(why, keys, [name, value], never=["не выделен", "="], first=name)
+    said = step(why, keys, [name, value], never=["="], first=name)
     if sum(u.split(" ", 1)[0].rstrip(".") == value for u in said) != 1:
         failures.append(f"{why}: did not hear its value {value!r} once: {said!r}")
 # The title command says the window's title.

@@ -1,6 +1,7 @@
 // What a screen reader is told about the window, read through QAccessible: the tree a listener
 // walks, the names of its items, and how the formulas are read.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -583,6 +584,20 @@ private slots:
             QVERIFY2(!name.contains(u'"') && !name.contains(u':'), qPrintable(name));
             QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\([XYSP]\\d\\)"))), qPrintable(name));
         });
+    }
+
+    // A field's text, read by its attribute runs as Orca reads it, is the whole text.
+    void fieldTextIsOneRun()
+    {
+        form->Edit3->setText(QStringLiteral("101"));
+        QAccessibleTextInterface* text = Of(form->Edit3)->textInterface();
+        QVERIFY(text);
+        for (int offset : {0, 2}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(text->text(start, end), QStringLiteral("101"));
+        }
+        form->Edit3->clear();
     }
 
     void resultFieldReadsItsValueAfterCompute()
