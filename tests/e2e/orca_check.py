@@ -202,8 +202,10 @@ step("OK", ["Return"], ["Вычислить"], never=["Для выполнени
 
 # A digit with a space after it: the box says which field and what is wrong with the text. The note
 # comes from the guard; LEAD-NOTE: this check passes once the guard's note for a trailing space is in.
-for i, name in enumerate(["Очистить", "Закрыть", "X1, Первый"], 1):
+for i, name in enumerate(["Очистить", "Закрыть"], 1):
     step(f"Tab {i} to X1", ["Tab"], [name], never=["="])
+# From a button into a filled field, too, its name comes first.
+step("Tab into X1 holding a", ["Tab"], ["X1, Первый", "a выделен"], never=["="], first="X1, Первый разряд числа X")
 step("type 1", ["1"], ["1"])
 step("type a space", ["space"], [])
 for i, name in enumerate(tab_order[:9], 1):

@@ -43,7 +43,7 @@ bool movingByKeys = false;
 // The toolkit tells a reader of a focus change only once the fields' focus events are handled, and
 // so after the selections they change: the field entered would be heard selected before it is named,
 // and the field left unselected before the move. A move by Tab or Backtab out of a field is made
-// first, and the selections change once it has been reported.
+// first, and the selections change once it has been told, before the key's handling ends.
 bool TEdit::focusNextPrevChild(bool next)
 {
     bool moved = false;
@@ -61,10 +61,16 @@ bool TEdit::focusNextPrevChild(bool next)
 
 void TEdit::focusInEvent(QFocusEvent* event)
 {
-    const bool byKeys = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (movingByKeys && byKeys) {
-        QFocusEvent later(event->type(), Qt::OtherFocusReason); // selects nothing
-        QLineEdit::focusInEvent(&later);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason); // the toolkit would select here
+        QLineEdit::focusInEvent(&unselected);
+        // Entered from a button, the field selects once the toolkit has told of the focus, which it
+        // does as soon as this event is handled.
+        if (!movingByKeys)
+            QMetaObject::invokeMethod(this, [this] {
+                if (hasFocus())
+                    selectAll();
+            }, Qt::QueuedConnection);
     } else {
         QLineEdit::focusInEvent(event);
     }
