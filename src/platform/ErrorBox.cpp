@@ -1,6 +1,7 @@
 #include "platform/ErrorBox.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
@@ -201,6 +202,68 @@ private:
     std::vector<qsizetype> breaks_; // where the document has a break that is not in the message
 };
 
+// The box's heading, a reader's object of no widget: its title, then its name (the message and its
+// note). It labels the box, which is its parent, so that a reader's title command says the two; the
+// name then adds nothing to it, and Orca reads the heading alone.
+class TBoxHeading : public QAccessibleObject {
+public:
+    TBoxHeading(QObject* heading, QWidget* box) : QAccessibleObject(heading), box_(box) {}
+
+    QAccessible::Role role() const override { return QAccessible::Heading; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? box_->windowTitle() + u' ' + box_->accessibleName() : QString();
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(box_); }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        if (!(match & QAccessible::Labelled))
+            return {};
+        return {{QAccessible::queryAccessibleInterface(box_), QAccessible::Labelled}};
+    }
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    QWidget* box_;
+};
+
+// The box to a reader: an alert, as a message box is, labelled by its heading, its last child.
+class TBoxInterface : public QAccessibleWidget {
+public:
+    TBoxInterface(QWidget* box, QObject* heading) : QAccessibleWidget(box, QAccessible::AlertMessage), heading_(heading) {}
+
+    int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == QAccessibleWidget::childCount() ? QAccessible::queryAccessibleInterface(heading_)
+                                                        : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == heading_ ? QAccessibleWidget::childCount() : QAccessibleWidget::indexOfChild(child);
+    }
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(QAccessible::Relation match) const override
+    {
+        auto related = QAccessibleWidget::relations(match);
+        if (match & QAccessible::Label)
+            related.append({QAccessible::queryAccessibleInterface(heading_), QAccessible::Label});
+        return related;
+    }
+
+private:
+    QObject* heading_;
+};
+
 // The error box: the Critical icon, the text's view beside it, OK below, laid out as the desktop's
 // message boxes are.
 class TErrorBox : public QDialog {
@@ -208,8 +271,10 @@ public:
     TErrorBox(const QString& caption, const QString& text, QWidget* parent, const QString& note)
         : QDialog(parent), text_(text)
     {
-        // An alert to a screen reader, as a message box is; the interface is the cache's to delete.
-        QAccessible::registerAccessibleInterface(new QAccessibleWidget(this, QAccessible::AlertMessage));
+        // An alert to a screen reader, labelled by its heading; the interfaces are the cache's to delete.
+        auto* heading = new QObject(this);
+        QAccessible::registerAccessibleInterface(new TBoxInterface(this, heading));
+        QAccessible::registerAccessibleInterface(new TBoxHeading(heading, this));
         setObjectName(QStringLiteral("ErrorBox"));
         setWindowTitle(caption);
         setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

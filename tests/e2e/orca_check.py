@@ -86,9 +86,12 @@ def give_up(why):
         print("FAIL:", failure, file=sys.stderr)
     sys.exit(1)
 
-def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True, braille=()):
+def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True, braille=(), first=None,
+         last_braille=None):
     """to_orca: whether the keys pass through Orca (the window manager's own keys never reach it);
-    braille: texts that the braille lines shown in the step must hold, each within one line."""
+    braille: texts that the braille lines shown in the step must hold, each within one line;
+    first: what the first utterance after the keys' own echo begins with; last_braille: what the last
+    braille line of the step holds, the line left on the display until the next key."""
     since = len(spoken())
     braille_since = len(brailled())
     if keys and not key(*keys, to_orca=to_orca) and not explore:
@@ -107,6 +110,13 @@ def step(why, keys, hear=(), never=(), most=30, deadline=DEADLINE, to_orca=True,
     for b in braille:
         if not any(b in line for line in shown):
             failures.append(f"{why}: braille did not show {b!r}; it showed {shown!r}")
+    if last_braille is not None and not (shown and last_braille in shown[-1]):
+        failures.append(f"{why}: the braille line left was not {last_braille!r}; it showed {shown!r}")
+    if first is not None:
+        # Orca echoes a key as its name followed by a space.
+        spoken_after = [u for u in said if not u.endswith(" ")]
+        if not spoken_after or not spoken_after[0].startswith(first):
+            failures.append(f"{why}: first heard {spoken_after[:1]!r}, not {first!r}")
     for n in never:
         if any(n in u for u in said):
             failures.append(f"{why}: heard {n!r}")
@@ -142,11 +152,19 @@ for digit, next_field in (("1", "Y1, "), ("1", "X2, "), ("0", "Y2, ")):
     step(f"type {digit}", [digit], [digit])
     step("Tab", ["Tab"], [next_field], never=["="])
 step("type 1", ["1"], ["1"])
+# Back into a filled field and on again: its name comes first, then its value, once.
+for why, keys, name, value in (("Shift+Tab into X2 holding 0", ["shift+Tab"], "X2, Второй разряд числа X", "0"),
+                               ("Tab into Y2 holding 1", ["Tab"], "Y2, Второй разряд числа Y", "1")):
+    said = step(why, keys, [name, value], never=["="], first=name)
+    if sum(u.split(" ", 1)[0].rstrip(".") == value for u in said) != 1:
+        failures.append(f"{why}: did not hear its value {value!r} once: {said!r}")
+# The title command says the window's title.
+step("title", ["Insert+KP_Enter"], ["Модель полного одноразрядного сумматора"], never=["="])
 for i, name in enumerate(tab_order[3:9], 1):
     step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
 
 # Compute says what it computed, and the focus stays.
-step("Compute", ["Return"], ["P1 = 1, S1 = 0, S2 = 0, P2 = 1"])
+step("Compute", ["Return"], ["P1 = 1, S1 = 0, S2 = 0, P2 = 1"], last_braille="P1 = 1, S1 = 0, S2 = 0, P2 = 1.")
 
 # Flat review, line by line from the top left: every formula is heard with its negations. Orca
 # makes a line of what lies side by side, so a line may hold two formulas.
@@ -167,7 +185,7 @@ if not explore:
 
 # Clear says what it did, and the focus stays.
 step("Tab to Clear", ["Tab"], ["Очистить"], never=["="])
-step("Clear", ["Return"], ["Поля очищены"])
+step("Clear", ["Return"], ["Поля очищены"], last_braille="Поля очищены.")
 
 # A bad text: the error box is announced with its message.
 for i, name in enumerate(["Закрыть", "X1, Первый"], 1):
@@ -177,7 +195,25 @@ for i, name in enumerate(tab_order[:9], 1):
     step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
 step("Compute a bad text", ["Return"], ["'a' is not a valid integer value.", "Поле X1"],
      braille=["'a' is not a valid integer value. Поле X1 тревога OK нажимаемая кнопка"])
+# The title command in the box says the box's title, then its message and note.
+step("title of the box", ["Insert+KP_Enter"], ["adder 'a' is not a valid integer value. Поле X1"])
 # Closed, the box leaves the focus on Compute; of the window only its title is heard again.
+step("OK", ["Return"], ["Вычислить"], never=["Для выполнения"])
+
+# A digit with a space after it: the box says which field and what is wrong with the text. The note
+# comes from the guard; LEAD-NOTE: this check passes once the guard's note for a trailing space is in.
+for i, name in enumerate(["Очистить", "Закрыть"], 1):
+    step(f"Tab {i} to X1", ["Tab"], [name], never=["="])
+# From a button into a filled field, too, its name comes first.
+step("Tab into X1 holding a", ["Tab"], ["X1, Первый", "a выделен"], never=["="], first="X1, Первый разряд числа X")
+step("type 1", ["1"], ["1"])
+step("type a space", ["space"], [])
+for i, name in enumerate(tab_order[:9], 1):
+    step(f"Tab {i} to Compute", ["Tab"], [name[:12]], never=["="])
+said = step("Compute a digit and a space", ["Return"], ["'1 ' is not a valid integer value."])
+if not any("'1 ' is not a valid integer value. Поле X1, пробел после числа" in u for u in said):
+    failures.append(f"Compute a digit and a space: did not hear the note 'Поле X1, пробел после числа' "
+                    f"after the message; heard {said!r}")
 step("OK", ["Return"], ["Вычислить"], never=["Для выполнения"])
 
 step("Alt+F4", ["alt+F4"], [], deadline=5, to_orca=False)

@@ -1,6 +1,7 @@
 // What a screen reader is told about the window, read through QAccessible: the tree a listener
 // walks, the names of its items, and how the formulas are read.
 #include <QAccessible>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -32,6 +33,50 @@ private:
         return face;
     }
     QAccessibleInterface* Canvas() const { return Of(CanvasOf(form)); }
+
+    // What Orca's title command says of a dialog or an alert: the text of its one label, where that
+    // holds every word of its name (else the name alone), the label being a child of the box that is
+    // no ancestor of it; empty where the tree does not hold it so.
+    static QString TitleSaid(QAccessibleInterface* box)
+    {
+        const auto labels = box->relations(QAccessible::Label);
+        if (labels.isEmpty())
+            return box->text(QAccessible::Name);
+        if (labels.size() != 1)
+            return {};
+        QAccessibleInterface* label = labels.front().first;
+        const int index = box->indexOfChild(label);
+        if (index < 0 || box->child(index) != label || label->parent() != box)
+            return {};
+        const auto back = label->relations(QAccessible::Labelled);
+        if (back.size() != 1 || back.front().first != box)
+            return {};
+        const QString said = label->text(QAccessible::Name);
+        const QRegularExpression notWord(QStringLiteral("[\\W_]+"));
+        const QStringList words = said.split(notWord, Qt::SkipEmptyParts);
+        for (const QString& word : box->text(QAccessible::Name).split(notWord, Qt::SkipEmptyParts))
+            if (!words.contains(word))
+                return {};
+        return said;
+    }
+
+    // What a braille display shows of an announcement, read as Orca reads it: the text of the
+    // notification's labels that have no name of their own (a name would be spoken a second time)
+    // and that its name does not already hold (Orca drops those); empty where there is none.
+    static QString BrailledLine(QAccessibleInterface* notification)
+    {
+        QStringList shown;
+        for (int i = 0; i < notification->childCount(); ++i) {
+            QAccessibleInterface* line = notification->child(i);
+            if (!line || line->role() != QAccessible::StaticText || !line->text(QAccessible::Name).isEmpty() ||
+                line->parent() != notification || notification->indexOfChild(line) != i || !line->textInterface())
+                continue;
+            const QString text = line->textInterface()->text(0, line->textInterface()->characterCount());
+            if (!notification->text(QAccessible::Name).contains(text))
+                shown << text;
+        }
+        return shown.join(u' ');
+    }
     static QString NameOf(QAccessibleInterface* face) { return face->object() ? face->object()->objectName() : QString(); }
 
     // Every interface below root, depth first, as a listener steps through them.
@@ -159,10 +204,10 @@ private slots:
         row("P2 negated inside a formula", "Label31", R::StaticText, "( X2 или Y2 или P1 ) и не P2");
         row("P2 formula", "Label24", R::StaticText, "P2 = ( X2 и Y2 ) или ( X2 и P1 ) или ( Y2 и P1 )");
         row("spaced title read as words, in lower case", "Label15", R::StaticText, "двухразрядный сумматор");
-        row("AND gate of the carry", "Panel1", R::StaticText, "элемент и, P1 = X1 и Y1");
-        row("OR gate", "Panel2", R::StaticText, "элемент или, X1 или Y1");
-        row("NOT gate", "Panel3", R::StaticText, "элемент не, не ( X1 и Y1 )");
-        row("last gate says the whole S2 formula", "Panel13", R::StaticText,
+        row("AND gate of the carry", "Panel1", R::Chart, "элемент и, P1 = X1 и Y1");
+        row("OR gate", "Panel2", R::Chart, "элемент или, X1 или Y1");
+        row("NOT gate", "Panel3", R::Chart, "элемент не, не ( X1 и Y1 )");
+        row("last gate says the whole S2 formula", "Panel13", R::Chart,
             "элемент или, S2 = ( X2 или Y2 или P1 ) и не P2 или ( X2 и Y2 и P1 )");
         row("half adder, a section (a panel would have its formulas read on entry)", "Shape1Block", R::Section,
             "полусумматор");
@@ -248,8 +293,9 @@ private slots:
         QVERIFY(!met.contains(QStringLiteral("Label34")));
     }
 
-    // Each label and gate box, reached from the canvas, is heard as written out above; a reader
-    // reviewing the window's text gets a label's whole name, and a gate box's gate alone.
+    // Each label and gate box, reached from the canvas, is heard as written out above, a label as a
+    // label and a gate box as a chart, an object of its own kind; a reader reviewing the window's
+    // text gets the whole name of either.
     void everyLabelAndGateIsHeardAsMeant_data()
     {
         QTest::addColumn<QString>("item");
@@ -263,12 +309,11 @@ private slots:
         QFETCH(QString, heard);
         QAccessibleInterface* face = Reach(item);
         QVERIFY2(face, qPrintable(item + " is not in the tree"));
-        QCOMPARE(face->role(), QAccessible::StaticText);
+        QCOMPARE(face->role(), qobject_cast<TPanel*>(face->object()) ? QAccessible::Chart : QAccessible::StaticText);
         QCOMPARE(face->text(QAccessible::Name), heard);
         QAccessibleTextInterface* text = face->textInterface();
         QVERIFY(text);
-        const QString reviewed = qobject_cast<TPanel*>(face->object()) ? heard.section(QStringLiteral(", "), 0, 0) : heard;
-        QCOMPARE(text->text(0, text->characterCount()), reviewed);
+        QCOMPARE(text->text(0, text->characterCount()), heard);
     }
 
     // The list above is every label and gate box a listener meets, and only those.
@@ -286,20 +331,22 @@ private slots:
         QCOMPARE(met, listed);
     }
 
-    // A gate box is named by its gate and what it computes; a reader reviewing the window's text
-    // reads the gate alone, the formula being the label beside it.
+    // A gate box is named by its gate and what it computes, and a reader reviewing the window's text
+    // reads the same: no two gate boxes read alike.
     void gatesAreNamedByTheirGate()
     {
+        QSet<QString> reviewed;
         for (const TGateRow& row : kGates) {
             QAccessibleInterface* gate = Reach(QString::fromLatin1(row.Name));
             QAccessibleTextInterface* text = gate->textInterface();
             QVERIFY(text);
-            QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower());
+            reviewed << text->text(0, text->characterCount());
             const QString name = gate->text(QAccessible::Name);
             QVERIFY2(name.startsWith(QStringLiteral("элемент ") + QString::fromUtf8(row.Caption).toLower() + QStringLiteral(", ")),
                      qPrintable(name));
             QVERIFY2(name.size() > 8, qPrintable(name));
         }
+        QCOMPARE(reviewed.size(), qsizetype(kGates.size()));
     }
 
     void fieldNamesAreDistinct()
@@ -472,15 +519,19 @@ private slots:
         QFETCH(QString, described);
         QFETCH(QString, named);
         Fields(form).SetInputs(inputs);
-        QString description, name;
+        QString description, name, titled;
         BoxWatcher boxes([&] {
-            description = Of(QApplication::activeModalWidget())->text(QAccessible::Description);
-            name = Of(QApplication::activeModalWidget())->text(QAccessible::Name);
+            QAccessibleInterface* box = Of(QApplication::activeModalWidget());
+            description = box->text(QAccessible::Description);
+            name = box->text(QAccessible::Name);
+            titled = TitleSaid(box);
         });
         QTest::mouseClick(form->Button1, Qt::LeftButton);
         QCOMPARE(boxes.Boxes().size(), std::size_t{1});
         QCOMPARE(description, described);
         QCOMPARE(name, named);
+        // A reader's title command says the box's title and then what its name says.
+        QCOMPARE(titled, boxes.Boxes().front().title + u' ' + named);
         Fields(form).SetInputs({});
     }
 
@@ -518,6 +569,8 @@ private slots:
             QAccessibleInterface* face = Of(announcement);
             QCOMPARE(face->role(), QAccessible::Notification);
             QCOMPARE(face->text(QAccessible::Name), heard);
+            // And what a braille display shows: the same sentence.
+            QCOMPARE(BrailledLine(face), heard + u'.');
         }
         Fields(form).SetInputs({});
     }
@@ -538,14 +591,17 @@ private slots:
         QCOMPARE(Fields(form).Inputs(), QStringList(4, QString()));
         QVERIFY(form->Button2->hasFocus());
         QCOMPARE(Of(announcement)->text(QAccessible::Name), QStringLiteral("Поля очищены"));
+        QCOMPARE(BrailledLine(Of(announcement)), QStringLiteral("Поля очищены."));
     }
 
-    // The window is named by its caption and has no description: a reader would read one out again
-    // each time the window is activated, as when the error box closes. The instruction is met as the
-    // second text above the circuit, without the quotes a reader would read out.
+    // The window is a frame named by its caption, which a reader's title command says, and has no
+    // description: a reader would read one out again each time the window is activated, as when the
+    // error box closes. The instruction is met as the second text above the circuit, without the
+    // quotes a reader would read out.
     void windowIsNamedAndItsInstructionIsALabel()
     {
         QAccessibleInterface* face = Of(form);
+        QCOMPARE(face->role(), QAccessible::Window);
         QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Модель полного одноразрядного сумматора"));
         QCOMPARE(face->text(QAccessible::Description), QString());
         QAccessibleInterface* instruction = Canvas()->child(1);
@@ -564,6 +620,20 @@ private slots:
             QVERIFY2(!name.contains(u'"') && !name.contains(u':'), qPrintable(name));
             QVERIFY2(!name.contains(QRegularExpression(QStringLiteral("\\([XYSP]\\d\\)"))), qPrintable(name));
         });
+    }
+
+    // A field's text, read by its attribute runs as Orca reads it, is the whole text.
+    void fieldTextIsOneRun()
+    {
+        form->Edit3->setText(QStringLiteral("101"));
+        QAccessibleTextInterface* text = Of(form->Edit3)->textInterface();
+        QVERIFY(text);
+        for (int offset : {0, 2}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(text->text(start, end), QStringLiteral("101"));
+        }
+        form->Edit3->clear();
     }
 
     void resultFieldReadsItsValueAfterCompute()

@@ -3,12 +3,14 @@
 #include <QAccessible>
 #include <QAccessibleObject>
 #include <QAccessibleWidget>
+#include <QFontMetrics>
 
 #include <algorithm>
 #include <vector>
 
 #include "ui/access/TReader.h"
 #include "ui/controls/TDrawing.h"
+#include "ui/controls/TEdit.h"
 #include "ui/controls/TLabel.h"
 #include "ui/controls/TPanel.h"
 
@@ -186,11 +188,12 @@ private:
 };
 
 // A gate box, read as its gate and the signal it computes, from its row: "элемент и, P1 = X1 и Y1".
-// Its text, as a reader reviewing the window's text gets it, is the gate alone ("элемент и"): its
-// formula is the label beside it, which that reader reads on the same line.
+// A chart, not a label: a piece of the circuit's diagram, which a reader names by its role. Its text,
+// as a reader reviewing the window's text gets it, is its whole name, so that flat review tells the
+// seven AND gates apart as object navigation does.
 class GateInterface : public QAccessibleWidget, public FixedTextInterface {
 public:
-    explicit GateInterface(TPanel* gate) : QAccessibleWidget(gate, QAccessible::StaticText) {}
+    explicit GateInterface(TPanel* gate) : QAccessibleWidget(gate, QAccessible::Chart) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -202,12 +205,14 @@ public:
     using FixedTextInterface::text;
     QString text(QAccessible::Text kind) const override
     {
-        if (kind != QAccessible::Name)
-            return QAccessibleWidget::text(kind);
-        return FixedText() + QStringLiteral(", ") + SpokenText(kDrawing[Row().Output.begin()->Index]);
+        return kind == QAccessible::Name ? FixedText() : QAccessibleWidget::text(kind);
     }
 
-    QString FixedText() const override { return QStringLiteral("элемент ") + QString::fromUtf8(Row().Caption).toLower(); }
+    QString FixedText() const override
+    {
+        return QStringLiteral("элемент ") + QString::fromUtf8(Row().Caption).toLower() + QStringLiteral(", ") +
+               SpokenText(kDrawing[Row().Output.begin()->Index]);
+    }
     QRect characterRect(int) const override { return rect(); }
 
 private:
@@ -215,7 +220,8 @@ private:
 };
 
 // What Compute gave, for a reader to speak when it appears: a notification on the drawing, in no
-// child list, that lies nowhere on the screen.
+// child list, that lies nowhere on the screen. A reader speaks it by its name and shows it on a
+// braille display by the text of its one child, its line.
 class AnnouncementInterface : public QAccessibleObject {
 public:
     explicit AnnouncementInterface(TAnnouncement* announcement) : QAccessibleObject(announcement) {}
@@ -223,7 +229,7 @@ public:
     QAccessible::Role role() const override { return QAccessible::Notification; }
     QString text(QAccessible::Text kind) const override
     {
-        return kind == QAccessible::Name ? static_cast<const TAnnouncement*>(object())->Text() : QString();
+        return kind == QAccessible::Name ? Announcement()->Text() : QString();
     }
     QAccessible::State state() const override
     {
@@ -237,11 +243,168 @@ public:
         const QObject* reader = object()->parent();
         return reader ? QAccessible::queryAccessibleInterface(reader->parent()) : nullptr;
     }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(Announcement()->Line()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == Announcement()->Line() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+private:
+    const TAnnouncement* Announcement() const { return static_cast<const TAnnouncement*>(object()); }
+};
+
+// An announcement's line: a label that a reader shows, not speaks. It has no name, which a reader
+// would speak after the notification's own, and its text is the sentence, with its full stop, so that
+// it is no part of the notification's name: Orca drops a label whose text the name already holds.
+class AnnouncementLineInterface : public QAccessibleObject, public FixedTextInterface {
+public:
+    explicit AnnouncementLineInterface(TAnnouncementLine* line) : QAccessibleObject(line) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleObject::interface_cast(type);
+    }
+
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
+    using FixedTextInterface::text;
+    QString text(QAccessible::Text) const override { return {}; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state;
+        state.readOnly = true;
+        return state;
+    }
+    QRect rect() const override { return {}; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(object()->parent()); }
     int childCount() const override { return 0; }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QString FixedText() const override
+    {
+        const QString& said = static_cast<const TAnnouncement*>(object()->parent())->Text();
+        return said.isEmpty() ? said : said + u'.';
+    }
+    QRect characterRect(int) const override { return {}; }
 };
+
+// A digit field, as the toolkit gives a line edit, but with the text's attributes given as one run
+// over the whole text: the toolkit gives an empty run, and Orca, which reads a field's text by its
+// runs, then says nothing of it when the field takes the focus.
+class FieldInterface : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
+public:
+    explicit FieldInterface(TEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (type == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(kind);
+    }
+    void setText(QAccessible::Text kind, const QString& text) override
+    {
+        if (kind == QAccessible::Value)
+            Edit()->setText(text);
+        else
+            QAccessibleWidget::setText(kind, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.editable = !Edit()->isReadOnly();
+        state.readOnly = Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    void selection(int index, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *startOffset = Edit()->selectionStart();
+            *endOffset = *startOffset + Edit()->selectionLength();
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int index, int startOffset, int endOffset) override
+    {
+        if (index == 0)
+            Edit()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    using QAccessibleWidget::text;
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = Edit()->text();
+        if (startOffset < 0 || endOffset < startOffset || startOffset > all.size())
+            return {};
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(Edit()->text().size()); }
+    // Where the character lies: as far from the cursor as the text between them is wide.
+    QRect characterRect(int offset) const override
+    {
+        const QString all = Edit()->text();
+        if (offset < 0 || offset >= all.size())
+            return {};
+        const QFontMetrics metrics = Edit()->fontMetrics();
+        const QRect cursor = Edit()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = cursor.center().x() + metrics.horizontalAdvance(all.left(offset)) -
+                      metrics.horizontalAdvance(all.left(Edit()->cursorPosition()));
+        const QRect local(x, cursor.top(), metrics.horizontalAdvance(all.mid(offset, 1)), cursor.height());
+        return QRect(Edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override { return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point)); }
+    void scrollToSubstring(int startIndex, int) override { Edit()->setCursorPosition(startIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = 0;
+        *endOffset = std::max(characterCount(), offset);
+        return {};
+    }
+
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, {}); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        Edit()->setText(Edit()->text().replace(startOffset, endOffset - startOffset, text));
+    }
+
+private:
+    TEdit* Edit() const { return static_cast<TEdit*>(widget()); }
+};
+
+// A window of the program's own that is neither a dialog nor a popup: a frame named by its title,
+// which a reader's title command says. Qt gives a plain widget's window the role of a filler.
+bool IsPlainWindow(const QString& className, QObject* object)
+{
+    if (!object->isWidgetType() || className != QLatin1String(object->metaObject()->className()))
+        return false;
+    const auto* widget = static_cast<const QWidget*>(object);
+    return widget->isWindow() && widget->windowType() == Qt::Window;
+}
 
 QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* object)
 {
@@ -253,8 +416,14 @@ QAccessibleInterface* DrawingItemInterface(const QString& className, QObject* ob
         return new LabelInterface(static_cast<TLabel*>(object));
     if (className == QLatin1String(TPanel::staticMetaObject.className()))
         return new GateInterface(static_cast<TPanel*>(object));
+    if (className == QLatin1String(TEdit::staticMetaObject.className()))
+        return new FieldInterface(static_cast<TEdit*>(object));
     if (className == QLatin1String(TAnnouncement::staticMetaObject.className()))
         return new AnnouncementInterface(static_cast<TAnnouncement*>(object));
+    if (className == QLatin1String(TAnnouncementLine::staticMetaObject.className()))
+        return new AnnouncementLineInterface(static_cast<TAnnouncementLine*>(object));
+    if (IsPlainWindow(className, object))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     return nullptr; // shapes are decoration, left out of the tree
 }
 

@@ -42,22 +42,33 @@ private:
     std::vector<QObject*> readingOrder_;
 };
 
+// The line of an announcement, its one child: what a braille display shows of it.
+class TAnnouncementLine : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+};
+
 // A message for a listening reader that no control shows, such as what Compute gave: a notification
-// that the reader speaks when it appears, wherever the focus is. It has no window and takes no room.
+// that the reader speaks when it appears, wherever the focus is, and shows on a braille display by
+// its line. It has no window and takes no room.
 class TAnnouncement : public QObject {
     Q_OBJECT
 
 public:
-    explicit TAnnouncement(QObject* parent) : QObject(parent) {}
+    explicit TAnnouncement(QObject* parent) : QObject(parent), line_(new TAnnouncementLine(this)) {}
 
     // Replaces the message and tells the reader that it has appeared; emits Announced.
     void Announce(const QString& text);
     const QString& Text() const { return text_; }
+    TAnnouncementLine* Line() const { return line_; }
 
 signals:
     void Announced(const QString& text);
 
 private:
+    TAnnouncementLine* line_;
     QString text_;
 };
 

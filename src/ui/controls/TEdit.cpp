@@ -5,6 +5,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScopedValueRollback>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTextLayout>
@@ -34,9 +35,45 @@ bool TEdit::eventFilter(QObject* watched, QEvent* event)
     return QLineEdit::eventFilter(watched, event);
 }
 
+namespace {
+// A move by Tab or Backtab that a field makes: the fields' selections wait for its end.
+bool movingByKeys = false;
+} // namespace
+
+// The toolkit tells a reader of a focus change only once the fields' focus events are handled, and
+// so after the selections they change: the field entered would be heard selected before it is named,
+// and the field left unselected before the move. A move by Tab or Backtab out of a field is made
+// first, and the selections change once it has been told, before the key's handling ends.
+bool TEdit::focusNextPrevChild(bool next)
+{
+    bool moved = false;
+    {
+        const QScopedValueRollback moving(movingByKeys, true);
+        moved = QLineEdit::focusNextPrevChild(next);
+    }
+    if (!moved || hasFocus())
+        return moved;
+    deselect();
+    if (auto* entered = qobject_cast<TEdit*>(QApplication::focusWidget()))
+        entered->selectAll();
+    return moved;
+}
+
 void TEdit::focusInEvent(QFocusEvent* event)
 {
-    QLineEdit::focusInEvent(event);
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+        QFocusEvent unselected(event->type(), Qt::OtherFocusReason); // the toolkit would select here
+        QLineEdit::focusInEvent(&unselected);
+        // Entered from a button, the field selects once the toolkit has told of the focus, which it
+        // does as soon as this event is handled.
+        if (!movingByKeys)
+            QMetaObject::invokeMethod(this, [this] {
+                if (hasFocus())
+                    selectAll();
+            }, Qt::QueuedConnection);
+    } else {
+        QLineEdit::focusInEvent(event);
+    }
     if (event->reason() == Qt::ActiveWindowFocusReason && !leftForABox_)
         selectAll();
     leftForABox_ = false;
@@ -45,7 +82,12 @@ void TEdit::focusInEvent(QFocusEvent* event)
 void TEdit::focusOutEvent(QFocusEvent* event)
 {
     leftForABox_ = event->reason() == Qt::ActiveWindowFocusReason && QApplication::activeModalWidget();
-    QLineEdit::focusOutEvent(event);
+    if (movingByKeys) {
+        QFocusEvent kept(event->type(), Qt::ActiveWindowFocusReason); // deselects nothing
+        QLineEdit::focusOutEvent(&kept);
+    } else {
+        QLineEdit::focusOutEvent(event);
+    }
 }
 
 void TEdit::keyPressEvent(QKeyEvent* event)
