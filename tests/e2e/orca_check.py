@@ -200,8 +200,7 @@ step("title of the box", ["Insert+KP_Enter"], ["adder 'a' is not a valid integer
 # Closed, the box leaves the focus on Compute; of the window only its title is heard again.
 step("OK", ["Return"], ["Вычислить"], never=["Для выполнения"])
 
-# A digit with a space after it: the box says which field and what is wrong with the text. The note
-# comes from the guard; LEAD-NOTE: this check passes once the guard's note for a trailing space is in.
+# A digit with a space after it: the box says which field and what in the text does not show.
 for i, name in enumerate(["Очистить", "Закрыть"], 1):
     step(f"Tab {i} to X1", ["Tab"], [name], never=["="])
 # From a button into a filled field, too, its name comes first.
