@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/Contrast.h"
 #include "platform/WindowFrame.h"
 #include "platform/WorkArea.h"
 
@@ -271,6 +272,8 @@ public:
     TErrorBox(const QString& caption, const QString& text, QWidget* parent, const QString& note)
         : QDialog(parent), text_(text)
     {
+        // Text that reads on the desktop's colours, set before the text's view takes them.
+        setPalette(LegibleText(palette()));
         // An alert to a screen reader, labelled by its heading; the interfaces are the cache's to delete.
         auto* heading = new QObject(this);
         QAccessible::registerAccessibleInterface(new TBoxInterface(this, heading));

@@ -7,6 +7,8 @@
 // and a field reach 3:1 too, the field's all round it.
 #include <QApplication>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -229,6 +231,25 @@ private slots:
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
     }
 
+    // The error box's message and its OK caption, on the desktop's colours, read as the window's do.
+    void errorBoxTextReads_data() { Palettes(); }
+    void errorBoxTextReads()
+    {
+        QFETCH(QPalette, palette);
+        Render(palette);
+        const std::unique_ptr<QDialog> box(NewErrorBox(QStringLiteral("adder"), QStringLiteral("'x' is not a valid integer value."), form_.get()));
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QStringList faint;
+        for (QWidget* part : {box->findChild<QPlainTextEdit*>()->viewport(), static_cast<QWidget*>(box->findChild<QPushButton*>())}) {
+            const QImage image = part->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const double contrast = TextContrast(image, image.rect().adjusted(2, 2, -2, -2));
+            if (contrast < 4.5)
+                faint << QStringLiteral("%1: %2:1").arg(QString::fromLatin1(part->metaObject()->className())).arg(contrast, 0, 'f', 2);
+        }
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join(QStringLiteral("; "))));
+    }
+
     // Each wire, dot and bar, and the outline of each block and of the frame, against the pixels
     // just outside it, where nothing black lies.
     void linesStandOutFromWhatIsBesideThem_data() { Palettes(); }
@@ -244,7 +265,7 @@ private slots:
 
     // Where the drawing falls back to its light face, the fields and buttons on it are light too, in
     // the palette of that face: one look. A field's frame reaches 3:1 against the drawing around it.
-    // The error box keeps the desktop's palette.
+    // The error box keeps the desktop's face.
     void controlsShareTheDrawingsLook_data() { Palettes(); }
     void controlsShareTheDrawingsLook()
     {

@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cmath>
-#include <utility>
 
 namespace {
 
 const QColor kBlack(0, 0, 0);
-const QColor kWhite(255, 255, 255);
 const QColor kSkyBlue(166, 202, 240);
 const QColor kMoneyGreen(192, 220, 192);
 // The classic system colours: light face and its bevel, black text.
@@ -16,8 +13,7 @@ const QColor kClassicFace(240, 240, 240);
 const QColor kClassicHighlight(255, 255, 255);
 const QColor kClassicShadow(160, 160, 160);
 const QColor kClassicText(0, 0, 0);
-// Contrast that text and lines need against what lies under them.
-constexpr double kTextContrast = 4.5;
+// Contrast that lines need against what lies under them.
 constexpr double kLineContrast = 3.0;
 
 QColor System(const QPalette& palette, QPalette::ColorRole role)
@@ -25,16 +21,6 @@ QColor System(const QPalette& palette, QPalette::ColorRole role)
     // A derived palette colour may be held as HSV or with 16-bit channels; every colour here is
     // plain 8-bit RGB, as it is painted.
     return QColor::fromRgba(palette.color(QPalette::Active, role).rgba());
-}
-
-// Relative luminance and contrast ratio of sRGB colours.
-double Luminance(const QColor& c)
-{
-    const auto linear = [](int channel) {
-        const double v = channel / 255.0;
-        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
 }
 
 // The system colours the drawing takes from a palette, with the classic ones standing in where a
@@ -80,24 +66,7 @@ TDrawingColors Resolve(const QPalette& palette)
 
 QPalette ControlsPalette(const QPalette& palette)
 {
-    if (DrawingUsesClassicFace(palette))
-        return ClassicPalette();
-    QPalette controls; // sets no colour: each is the desktop's until set here
-    const std::pair<QPalette::ColorRole, QPalette::ColorRole> textOn[] = {
-        {QPalette::WindowText, QPalette::Window}, {QPalette::ButtonText, QPalette::Button}, {QPalette::Text, QPalette::Base}};
-    for (const auto& [text, background] : textOn) {
-        const QColor under = System(palette, background);
-        if (ContrastRatio(System(palette, text), under) >= kTextContrast)
-            continue;
-        controls.setColor(text, ContrastRatio(kBlack, under) >= ContrastRatio(kWhite, under) ? kBlack : kWhite);
-    }
-    return controls;
-}
-
-double ContrastRatio(const QColor& a, const QColor& b)
-{
-    const double la = Luminance(a), lb = Luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    return DrawingUsesClassicFace(palette) ? ClassicPalette() : LegibleText(palette);
 }
 
 TColorTable::TColorTable(const QPalette& palette)

@@ -5,6 +5,8 @@
 
 #include <array>
 
+#include "platform/Contrast.h"
+
 // The colours the window's layout names. The system colours come from the palette; the others are
 // fixed values.
 enum class TColorName {
@@ -44,11 +46,5 @@ private:
 // The palette of the controls on the drawing under the desktop's palette. Where the drawing stands on
 // its classic light face, the system's face being too dark for its black lines, it is the classic
 // light palette, so that the window has one look: light fields and buttons on the light drawing.
-// Elsewhere it sets only the text colours that fall below 4.5:1 on what they are drawn on (a field's
-// text on its base, a caption on its face), to black or white, whichever reads better; every other
-// colour, and every colour of a palette that passes, stays the desktop's.
+// Elsewhere it is LegibleText's: only the text colours that would not read are set.
 QPalette ControlsPalette(const QPalette& palette);
-
-// The contrast ratio of two colours, from 1 (alike) to 21 (black and white), by their relative
-// luminance in sRGB.
-double ContrastRatio(const QColor& a, const QColor& b);
