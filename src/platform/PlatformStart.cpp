@@ -192,13 +192,21 @@ void SayWaylandPluginMissing [[noreturn]] ()
     std::_Exit(1);
 }
 
-bool Answers(const QByteArray& entry, const QStringList& keys)
+// The platform keys as the display check reads them: read where a Wayland platform is first asked
+// about, or nothing answers, so that a start on X11 reads no plugin file.
+const QStringList& CheckedKeys()
+{
+    static const QStringList keys = PlatformKeys();
+    return keys;
+}
+
+bool Answers(const QByteArray& entry)
 {
     const QByteArray platform = PlatformName(entry);
     if (platform == "xcb")
         return XServerAnswers();
     if (IsWayland(platform))
-        return keys.contains(QString::fromLatin1(platform)) && CompositorAnswers();
+        return CheckedKeys().contains(QString::fromLatin1(platform)) && CompositorAnswers();
     return true; // the rest need no display of the user's, or say for themselves why they can't start
 }
 
@@ -350,12 +358,10 @@ void BeginPlatformStart(const char* programName)
     if (programName && *programName)
         program = QFileInfo(QString::fromLocal8Bit(programName)).fileName().toStdString();
     const std::vector<QByteArray> platforms = Platforms();
-    const QStringList keys = PlatformKeys();
-    const auto answering = std::find_if(platforms.begin(), platforms.end(),
-                                        [&keys](const QByteArray& entry) { return Answers(entry, keys); });
+    const auto answering = std::find_if(platforms.begin(), platforms.end(), Answers);
     if (answering == platforms.end()) {
         if (std::any_of(platforms.begin(), platforms.end(),
-                        [&keys](const QByteArray& entry) { return WithoutPlugin(entry, keys); }))
+                        [](const QByteArray& entry) { return WithoutPlugin(entry, CheckedKeys()); }))
             SayWaylandPluginMissing();
         std::fprintf(stderr, "%s: cannot open display %s\n", program.c_str(), DisplayNamed(platforms.front()).constData());
         // A display check left waiting on its thread ends with the program.
