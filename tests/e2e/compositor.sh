@@ -69,3 +69,31 @@ check_gone() {
         fail "after the compositor went away it did not print one line of its own: $(cat "$work/adder.log")"
     echo "the compositor went away: $(cat "$work/adder.log")"
 }
+
+# run_cases START STOP SCREEN...: at 1024 x 600 at 100 %, Compute, the box over the window and the
+# compositor going away under it; then at each SCREEN (logical pixels) at 200 %, the box over the
+# window. START WxH SCALE starts the compositor, STOP stops it; the script gives on_screen,
+# over_window, no_view and report.
+run_cases() {
+    local start=$1 stop=$2 screen passed=0
+    shift 2
+    "$start" 1024x600 1
+    start_adder "1024x600 at 1" on_screen
+    report "$caption" "1024x600 at 1"
+    check_compute
+    passed=$((passed + 1))
+    check_box "the error box on 1024x600 at 1" over_window no_view
+    passed=$((passed + 1))
+    check_gone "$stop"
+    passed=$((passed + 1))
+    for screen in "$@"; do
+        "$start" "$screen" 2
+        start_adder "$screen at 2" on_screen
+        report "$caption" "$screen at 2"
+        check_box "the error box on $screen at 2" over_window no_view
+        stop_adder
+        "$stop"
+        passed=$((passed + 1))
+    done
+    echo "$passed passed, 0 failed"
+}

@@ -68,25 +68,4 @@ report() {
     read -r ax ay aw ah x y w h < <(view "$1")
     echo "$2: '$1' frame ${w}x$h at $x,$y; area ${aw}x$ah at $ax,$ay"
 }
-passed=0
-
-# --- 1024 x 600 at 100 %: computes, shows its box over the window; KWin goes away under it.
-start_kwin 1024x600 1
-start_adder "1024x600 at 1" on_screen
-report "$caption" "1024x600 at 1"
-check_compute
-passed=$((passed + 1))
-check_box "the error box on 1024x600 at 1" over_window no_view
-passed=$((passed + 1))
-check_gone stop_kwin
-passed=$((passed + 1))
-
-# --- 640 x 400 logical pixels at 200 % (1280 x 800).
-start_kwin 640x400 2
-start_adder "640x400 at 2" on_screen
-report "$caption" "640x400 at 2"
-check_box "the error box on 640x400 at 2" over_window no_view
-stop_adder
-stop_kwin
-passed=$((passed + 1))
-echo "$passed passed, 0 failed"
+run_cases start_kwin stop_kwin 640x400

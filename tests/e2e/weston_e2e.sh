@@ -68,27 +68,4 @@ report() {
     read -r ox oy ox2 oy2 py x y x2 y2 < <(view "$1")
     echo "$2: '$1' frame $((x2 - x))x$((y2 - y)) at $x,$y; output $((ox2 - ox))x$((oy2 - oy)), panel to $py"
 }
-passed=0
-
-# --- 1024 x 600 at 100 %: computes, shows its box over the window; weston goes away under it.
-start_weston 1024x600 1
-start_adder "1024x600 at 1" on_screen
-report "$caption" "1024x600 at 1"
-check_compute
-passed=$((passed + 1))
-check_box "the error box on 1024x600 at 1" over_window no_view
-passed=$((passed + 1))
-check_gone stop_weston
-passed=$((passed + 1))
-
-# --- 960 x 540 and 640 x 400 logical pixels at 200 %.
-for screen in 960x540 640x400; do
-    start_weston $screen 2
-    start_adder "$screen at 2" on_screen
-    report "$caption" "$screen at 2"
-    check_box "the error box on $screen at 2" over_window no_view
-    stop_adder
-    stop_weston
-    passed=$((passed + 1))
-done
-echo "$passed passed, 0 failed"
+run_cases start_weston stop_weston 960x540 640x400

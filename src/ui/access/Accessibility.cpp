@@ -116,12 +116,10 @@ public:
     }
 };
 
-// A label of the drawing, which has no window of its own. Its name and the text its text interface
-// gives are both the text as read aloud (its row's spoken text), so that a reader that reviews the
-// window's text hears the negations and the operators as words, as one that reads names does.
-class LabelInterface : public QAccessibleObject, public FixedTextInterface {
+// A static text of no widget, its text given through a FixedTextInterface.
+class StaticTextObject : public QAccessibleObject, public FixedTextInterface {
 public:
-    explicit LabelInterface(TLabel* label) : QAccessibleObject(label) {}
+    explicit StaticTextObject(QObject* object) : QAccessibleObject(object) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -131,8 +129,16 @@ public:
     }
 
     QAccessible::Role role() const override { return QAccessible::StaticText; }
-
     using FixedTextInterface::text;
+};
+
+// A label of the drawing, which has no window of its own. Its name and the text its text interface
+// gives are both the text as read aloud (its row's spoken text), so that a reader that reviews the
+// window's text hears the negations and the operators as words, as one that reads names does.
+class LabelInterface : public StaticTextObject {
+public:
+    explicit LabelInterface(TLabel* label) : StaticTextObject(label) {}
+
     QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? Spoken() : QString(); }
 
     QAccessible::State state() const override
@@ -261,19 +267,10 @@ private:
 // An announcement's line: a label that a reader shows, not speaks. It has no name, which a reader
 // would speak after the notification's own, and its text is the sentence, with its full stop, so that
 // it is no part of the notification's name: Orca drops a label whose text the name already holds.
-class AnnouncementLineInterface : public QAccessibleObject, public FixedTextInterface {
+class AnnouncementLineInterface : public StaticTextObject {
 public:
-    explicit AnnouncementLineInterface(TAnnouncementLine* line) : QAccessibleObject(line) {}
+    explicit AnnouncementLineInterface(TAnnouncementLine* line) : StaticTextObject(line) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::TextInterface)
-            return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleObject::interface_cast(type);
-    }
-
-    QAccessible::Role role() const override { return QAccessible::StaticText; }
-    using FixedTextInterface::text;
     QString text(QAccessible::Text) const override { return {}; }
     QAccessible::State state() const override
     {
