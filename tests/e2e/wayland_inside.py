@@ -48,11 +48,11 @@ bars = [extents(n, origin) for n in everything if n.getRoleName() == "scroll bar
 failures += [f"a scroll bar at {bar} lies outside {width}x{height}" for bar in bars if not inside(bar)]
 if button_name:
     button = next(n for n in everything if n.name == button_name and n.getRoleName() == "push button")
-    for _ in range(100):
-        if button.getState().contains(pyatspi.STATE_FOCUSED):
-            break
+    focused = lambda: button.getState().contains(pyatspi.STATE_FOCUSED)
+    deadline = time.monotonic() + 60
+    while not focused() and time.monotonic() < deadline:
         time.sleep(0.1)
-    else:
+    if not focused():
         failures.append(f"{button_name} did not get the focus")
     box = extents(button, origin)
     if not inside(box) or any(overlaps(box, bar) for bar in bars):

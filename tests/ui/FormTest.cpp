@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -171,6 +172,44 @@ private slots:
         Click(form->Edit3);
         QCOMPARE(QApplication::focusWidget(), form->Edit3);
         QVERIFY(form->Edit3->selectedText().isEmpty());
+    }
+
+    // Entered by Tab from a button, a field selects its text just after the reader is told of the
+    // focus; what the user did in the meantime, already waiting when the Tab is handled, acts as on
+    // a field entered at once: a digit replaces the text, a click places the caret.
+    void inputTypedAheadOfTheSelection_data()
+    {
+        QTest::addColumn<bool>("click");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("a digit replaces the text") << false << "1" << "";
+        QTest::newRow("a click selects nothing") << true << "101" << "";
+    }
+    void inputTypedAheadOfTheSelection()
+    {
+        QFETCH(bool, click);
+        QFETCH(QString, text);
+        QFETCH(QString, selected);
+        form->Edit1->setText(QStringLiteral("101"));
+        form->Button3->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), form->Button3);
+        QCoreApplication::postEvent(form->Button3, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        QCoreApplication::postEvent(form->Button3, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier));
+        const QPointF at(form->Edit1->width() / 2.0, form->Edit1->height() / 2.0);
+        const auto post = [&](QEvent* event) { QCoreApplication::postEvent(form->Edit1, event); };
+        if (click) {
+            post(new QMouseEvent(QEvent::MouseButtonPress, at, form->Edit1->mapToGlobal(at), Qt::LeftButton,
+                                 Qt::LeftButton, Qt::NoModifier));
+            post(new QMouseEvent(QEvent::MouseButtonRelease, at, form->Edit1->mapToGlobal(at), Qt::LeftButton,
+                                 Qt::NoButton, Qt::NoModifier));
+        } else {
+            post(new QKeyEvent(QEvent::KeyPress, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+            post(new QKeyEvent(QEvent::KeyRelease, Qt::Key_1, Qt::NoModifier, QStringLiteral("1")));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), form->Edit1, 30000);
+        QCoreApplication::processEvents(); // the selection's own call, queued behind what came first
+        QCOMPARE(form->Edit1->text(), text);
+        QCOMPARE(form->Edit1->selectedText(), selected);
     }
 
     void compute_data()

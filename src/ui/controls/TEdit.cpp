@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 #include "ui/layout/Colors.h"
 
@@ -66,11 +67,14 @@ void TEdit::focusInEvent(QFocusEvent* event)
         QLineEdit::focusInEvent(&unselected);
         // Entered from a button, the field selects once the toolkit has told of the focus, which it
         // does as soon as this event is handled.
-        if (!movingByKeys)
+        if (!movingByKeys) {
+            selectOnEntry_ = true;
             QMetaObject::invokeMethod(this, [this] {
-                if (hasFocus())
+                if (selectOnEntry_ && hasFocus())
                     selectAll();
+                selectOnEntry_ = false;
             }, Qt::QueuedConnection);
+        }
     } else {
         QLineEdit::focusInEvent(event);
     }
@@ -90,8 +94,16 @@ void TEdit::focusOutEvent(QFocusEvent* event)
     }
 }
 
+void TEdit::mousePressEvent(QMouseEvent* event)
+{
+    selectOnEntry_ = false; // a click that came first places the caret
+    QLineEdit::mousePressEvent(event);
+}
+
 void TEdit::keyPressEvent(QKeyEvent* event)
 {
+    if (std::exchange(selectOnEntry_, false))
+        selectAll(); // a key that came before the toolkit told of the focus acts on the whole text
     if (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier) {
         // Where the Menu key opens it: at the caret.
         const QPoint at = cursorRect().center();

@@ -25,6 +25,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -38,5 +39,6 @@ private:
     void PaintLongText();
 
     const TFieldRow& row_;
+    bool selectOnEntry_ = false; // entered by Tab from a button, its text not yet selected
     bool leftForABox_ = false; // the focus went to a modal window of the program's
 };
