@@ -9,17 +9,9 @@ import time
 
 import pyatspi
 
-from atspi_common import find_frame
+from atspi_common import descendants, find_frame
 
 caption, command = sys.argv[1], sys.argv[2]
-
-
-def walk(node):
-    for child in node:
-        if child is None:
-            continue
-        yield child
-        yield from walk(child)
 
 
 def press(node):
@@ -48,7 +40,7 @@ def wait_text(node, previous, deadline):
 
 
 frame = find_frame(caption)
-nodes = list(walk(frame))
+nodes = list(descendants(frame))
 if command == "compute":
     for signal, digit in zip(("X1", "Y1", "X2", "Y2"), sys.argv[3:7]):
         field(nodes, signal).queryEditableText().setTextContents(digit)
@@ -64,6 +56,6 @@ elif command == "dismiss":
     for app in pyatspi.Registry.getDesktop(0):
         for window in app or []:
             if window is not None and window.getRoleName() == "alert":
-                press(next(n for n in walk(window) if n.getRoleName() == "push button"))
+                press(next(n for n in descendants(window) if n.getRoleName() == "push button"))
                 sys.exit(0)
     sys.exit("FAIL: no alert to dismiss")

@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from atspi_common import find_frame
+from atspi_common import descendants, find_frame
 
 caption = sys.argv[1]
 
@@ -18,16 +18,9 @@ def extents(node):
     return e.x, e.y, e.width, e.height
 
 
-def nodes(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from nodes(child)
-
-
 def check(frame):
     """What is wrong with the drawing's place, as a list of failures; empty when all is well."""
-    everything = list(nodes(frame))
+    everything = list(descendants(frame))
     bars = [n for n in everything if n.getRoleName() == "scroll bar" and n.getState().contains(pyatspi.STATE_SHOWING)]
     # The viewport is the parent of the drawing, which is the parent of the buttons.
     button = next(n for n in everything if n.name == "Закрыть")

@@ -8,7 +8,7 @@ import time
 
 import pyatspi
 
-from atspi_common import find_frame
+from atspi_common import descendants, find_frame
 
 caption, width, height = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
 button_name = sys.argv[4] if len(sys.argv) > 4 else None
@@ -19,13 +19,6 @@ def extents(node, origin=(0, 0)):
     same for every node, right or wrong, so only what lies between them counts."""
     e = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return e.x - origin[0], e.y - origin[1], e.width, e.height
-
-
-def nodes(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from nodes(child)
 
 
 def inside(box):
@@ -43,7 +36,7 @@ x, y, w, h = extents(frame)
 origin = (x, y)
 if (w, h) != (width, height):
     failures.append(f"the window is {w}x{h} inside, sway shows {width}x{height}")
-everything = list(nodes(frame))
+everything = list(descendants(frame))
 bars = [extents(n, origin) for n in everything if n.getRoleName() == "scroll bar" and n.getState().contains(pyatspi.STATE_SHOWING)]
 failures += [f"a scroll bar at {bar} lies outside {width}x{height}" for bar in bars if not inside(bar)]
 if button_name:

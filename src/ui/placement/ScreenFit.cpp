@@ -47,22 +47,18 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
         }
         shown_ = true;
         window_->windowHandle()->installEventFilter(this);
-        connect(window_->windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
-            Follow(screen);
-            Fit(TFrom::WhereItIs);
-        });
-        Follow(window_->windowHandle()->screen());
+        connect(window_->windowHandle(), &QWindow::screenChanged, this, [this] { Fit(TFrom::WhereItIs); });
         connect(new TWorkAreaProbe(window_->windowHandle(), this), &TWorkAreaProbe::Learned, this,
                 [this] { Fit(TFrom::WhereItIs); });
-        if (!CanPlaceWindows()) {
-            // Every screen bounds the window's size (see Fit): a change to any of them may call for a fit.
-            for (QScreen* screen : QGuiApplication::screens())
-                WatchArea(screen);
-            connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
-                WatchArea(screen);
-                Fit(TFrom::WhereItIs);
-            });
-        }
+        // A change to any screen's area may call for a fit: on X11 that of the window's screen, on
+        // Wayland every screen's, which all bound its size (see Fit); a fit that finds the window
+        // fitting leaves it as it is.
+        for (QScreen* screen : QGuiApplication::screens())
+            WatchArea(screen);
+        connect(qApp, &QGuiApplication::screenAdded, this, [this](QScreen* screen) {
+            WatchArea(screen);
+            Fit(TFrom::WhereItIs);
+        });
         Fit(TFrom::Design);
         break;
     case QEvent::WindowUnblocked:
@@ -78,13 +74,6 @@ bool TScreenFit::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     return false;
-}
-
-void TScreenFit::Follow(QScreen* screen)
-{
-    disconnect(available_);
-    if (screen && CanPlaceWindows())
-        available_ = connect(screen, &QScreen::availableGeometryChanged, this, [this] { Fit(TFrom::WhereItIs); });
 }
 
 void TScreenFit::WatchArea(QScreen* screen)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QMargins>
-#include <QMetaObject>
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -37,7 +36,6 @@ protected:
 private:
     enum class TFrom { Design, WhereItIs };
     void Fit(TFrom from);
-    void Follow(QScreen* screen);
     void WatchArea(QScreen* screen);
     void ShowAnew();
 
@@ -49,5 +47,4 @@ private:
     bool showAnew_ = false;  // resized under a modal box, to be shown anew once the box closes
     QMargins fittedMargins_; // the frame the last fit allowed for
     bool framedOnce_ = false; // a fit has allowed for a frame of the window manager's
-    QMetaObject::Connection available_;
 };
