@@ -192,21 +192,13 @@ void SayWaylandPluginMissing [[noreturn]] ()
     std::_Exit(1);
 }
 
-// The platform keys as the display check reads them: read where a Wayland platform is first asked
-// about, or nothing answers, so that a start on X11 reads no plugin file.
-const QStringList& CheckedKeys()
-{
-    static const QStringList keys = PlatformKeys();
-    return keys;
-}
-
 bool Answers(const QByteArray& entry)
 {
     const QByteArray platform = PlatformName(entry);
     if (platform == "xcb")
         return XServerAnswers();
     if (IsWayland(platform))
-        return CheckedKeys().contains(QString::fromLatin1(platform)) && CompositorAnswers();
+        return PlatformKeys().contains(QString::fromLatin1(platform)) && CompositorAnswers();
     return true; // the rest need no display of the user's, or say for themselves why they can't start
 }
 
@@ -360,8 +352,9 @@ void BeginPlatformStart(const char* programName)
     const std::vector<QByteArray> platforms = Platforms();
     const auto answering = std::find_if(platforms.begin(), platforms.end(), Answers);
     if (answering == platforms.end()) {
+        const QStringList keys = PlatformKeys();
         if (std::any_of(platforms.begin(), platforms.end(),
-                        [](const QByteArray& entry) { return WithoutPlugin(entry, CheckedKeys()); }))
+                        [&keys](const QByteArray& entry) { return WithoutPlugin(entry, keys); }))
             SayWaylandPluginMissing();
         std::fprintf(stderr, "%s: cannot open display %s\n", program.c_str(), DisplayNamed(platforms.front()).constData());
         // A display check left waiting on its thread ends with the program.
